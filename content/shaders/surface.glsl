@@ -1,0 +1,112 @@
+// Lit, vertex-coloured models. Nearly all the work is done per vertex: a pixel only picks between sun and shade and
+// adds fog, which is what keeps a software rasteriser at speed.
+#include "view.glsl"
+
+varying vec3 vLit;
+varying float vFog;
+#ifdef SHADOWS
+varying vec3 vShaded;
+varying vec3 vShadowPosition;
+#endif
+#ifdef LAMPS
+varying vec3 vPosition;
+varying vec3 vNormal;
+varying vec3 vAlbedo;
+#endif
+
+uniform vec4 _Color;  // = 1 1 1 1
+
+#ifdef VERTEX
+#include "mesh_vertex.glsl"
+
+uniform vec4 _Tint;           // = 1 1 1 1
+uniform vec4 _EmissionColor;  // = 0 0 0 1
+uniform float _Glow;          // = 1
+uniform float _Pulse;         // = 0
+uniform float ShaderTime;     // = 0
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uRimColor;
+uniform mat4 uShadowMatrix;
+uniform float uShadowOffset;
+
+void main() {
+    mat4 toWorld = ToWorld();
+    vec3 position = (toWorld * vec4(aPosition, 1)).xyz;
+    vec3 normal = WorldDirection(toWorld, aNormal);
+    vec3 toEye = normalize(uEye - position);
+    vec3 albedo = aColor.rgb * _Color.rgb * _Tint.rgb;
+    float glow = aColor.a * _Glow * (1.0 - _Pulse * (0.5 + 0.5 * sin(ShaderTime * 62.832 + position.y * 2.0)));
+    float shine = aSkin.w / 255.0;
+
+    // The side term keeps two shaded walls of one building apart.
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5) * (1.0 + 0.2 * normal.x - 0.1 * normal.z);
+    vec3 sun = uSunColor * clamp(dot(normal, uToSun) * 0.92 + 0.08, 0.0, 1.0);
+    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    vec3 rim = uRimColor * edge * edge * edge * (1.0 - normal.y * normal.y * normal.y * normal.y) * (0.25 + albedo * 0.5);
+    vec3 mirrored = uAmbientSky * shine * 0.3 * smoothstep(-0.2, 0.8, reflect(-toEye, normal).y);
+    vec3 highlight = sun * shine * 0.5 * pow(max(dot(normal, normalize(uToSun + toEye)), 0.0), 14.0);
+    vec3 added = rim + mirrored + _EmissionColor.rgb;
+    vec3 glowing = albedo * 1.15 + _EmissionColor.rgb;
+
+    vLit = Grade(mix(albedo * sqrt(ambient + sun) + added + highlight, glowing, glow));
+    vFog = FogAt(position) * (1.0 - 0.7 * glow);
+#ifdef SHADOWS
+    vShaded = Grade(mix(albedo * sqrt(ambient) + added, glowing, glow));
+    vShadowPosition = (uShadowMatrix * vec4(position + normal * uShadowOffset, 1)).xyz * 0.5 + 0.5;
+#endif
+#ifdef LAMPS
+    vPosition = position;
+    vNormal = normal;
+    vAlbedo = albedo * albedo * (1.0 - glow);
+#endif
+    gl_Position = uViewProjection * vec4(position, 1);
+}
+
+#else
+
+#ifdef SHADOWS
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+
+float Sunlight() {
+#ifdef SOFT_SHADOWS
+    vec3 a = vec3(0.9, 0.4, 0) * uShadowTexel, b = vec3(-0.4, 0.9, 0) * uShadowTexel;
+    float light = 0.25 * (texture(uShadowMap, vShadowPosition + a) + texture(uShadowMap, vShadowPosition - a) +
+                          texture(uShadowMap, vShadowPosition + b) + texture(uShadowMap, vShadowPosition - b));
+#else
+    float light = texture(uShadowMap, vShadowPosition);
+#endif
+    vec3 fromMiddle = abs(vShadowPosition - 0.5);
+    return max(light, clamp(max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z)) * 16.0 - 7.0, 0.0, 1.0));
+}
+#endif
+
+#ifdef LAMPS
+uniform vec4 uLamps[3 * LAMPS];  // position and 1 / range²; colour and cone scale; direction and cone offset
+
+vec3 LampLight() {
+    vec3 light = vec3(0);
+    for (int i = 0; i < 3 * LAMPS; i += 3) {
+        vec3 toLamp = uLamps[i].xyz - vPosition;
+        float squared = max(dot(toLamp, toLamp), 1e-4);
+        toLamp *= inversesqrt(squared);
+        float reach = max(1.0 - squared * uLamps[i].w, 0.0);
+        float cone = clamp(-dot(toLamp, uLamps[i + 2].xyz) * uLamps[i + 1].w + uLamps[i + 2].w, 0.0, 1.0);
+        light += uLamps[i + 1].rgb * (reach * reach * cone * cone * max(dot(vNormal, toLamp) * 0.8 + 0.2, 0.0));
+    }
+    return light;
+}
+#endif
+
+void main() {
+    vec3 color = vLit;
+#ifdef SHADOWS
+    color = mix(vShaded, vLit, Sunlight());
+#endif
+#ifdef LAMPS
+    color = sqrt(color * color + vAlbedo * LampLight());
+#endif
+    oColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), 1) * _Color.a;
+}
+#endif

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/camera/virtual_camera.h"
+
+namespace duskline {
+
+class Camera;
+
+/// Moves the Camera on its object to the leading virtual camera, and blends when another takes the lead. A blend that
+/// is interrupted goes on from where the picture is. The first virtual camera is cut to.
+class CameraDirector final : public Component {
+public:
+    /// The virtual camera that leads now, or empty.
+    Ref<VirtualCamera> ActiveCamera() const;
+    bool IsBlending() const { return from.has_value(); }
+
+    /// Moves the camera on by one frame; the engine calls it after the late hooks.
+    void Advance();
+
+    /// The length of the blends that start from now on; 0 cuts.
+    float blendSeconds = 1;
+
+private:
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SwitchTo(Ref<VirtualCamera> next);
+    CameraShot Blend(const CameraShot& target, float seconds);
+
+    /// Blends and shakes go on while the game is slowed or paused.
+    bool realTime = false;
+
+    Ref<Camera> camera;
+    Ref<VirtualCamera> current;
+    std::optional<CameraShot> shown;
+    /// The view being left. It keeps following its target, unless it was itself half-way through a blend.
+    std::optional<CameraShot> from;
+    Ref<VirtualCamera> fromCamera;
+    float elapsed = 0;
+    float duration = 0;
+};
+
+}  // namespace duskline

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/render/gpu/gpu_context.h"
+#include "engine/render/picture.h"
+#include "engine/render/view.h"
+
+namespace duskline {
+
+class Camera;
+class Renderer;
+class RenderTarget;
+class ScenePass;
+
+/// Draws into the frame beside the 3D picture. In each call the target is bound, and the draw state is its to set.
+class DrawLayer {
+public:
+    virtual ~DrawLayer() = default;
+
+    /// After a camera's solid models and sky, before its see-through things; its depth buffer is still there.
+    virtual void DrawBehindEffects(const Camera&, const View&) {}
+    /// After all that a camera shows; its depth buffer is still there.
+    virtual void DrawOverEffects(const Camera&, const View&) {}
+    /// Last, at the frame's full size in pixels.
+    virtual void DrawOverlay(Vec2 /*size*/) {}
+    /// Whether it draws something for this camera that must stay sharp. Otherwise Low may draw a smaller 3D picture.
+    virtual bool NeedsFullResolution(const Camera&) const { return false; }
+};
+
+/// Draws frames of the screen's size: `Use<FrameRenderer>()`. It touches the graphics device only when it draws,
+/// and drawing never changes the game.
+class FrameRenderer final : public Service {
+public:
+    FrameRenderer();
+    ~FrameRenderer() override;
+
+    /// The layer must be an Owner; it is dropped when it is gone.
+    void AddLayer(Ref<DrawLayer> layer) { layers.push_back(layer); }
+
+    /// Draws the frame into the window whose context is current. The caller swaps.
+    void DrawToWindow();
+    /// Draws the frame with no window and waits until it is finished.
+    void DrawOffscreen();
+    /// Draws the frame with no window; `Capture().SavePng(file)` is a screenshot.
+    Picture Capture();
+    /// Of the last frame drawn.
+    DrawCounts Counts() const { return counts; }
+
+    /// For a layer: draws one renderer that it hosts, now, with no depth test. It leaves the scissor as it is, and
+    /// changes the program, the vertex array, texture unit 0 and the draw state.
+    void DrawHosted(Renderer& renderer, const View& view, float opacity = 1);
+
+private:
+    void Draw();
+    void DrawCameras(int width, int height);
+    bool NeedsFullResolution() const;
+
+    std::vector<Ref<DrawLayer>> layers;
+    std::unique_ptr<ScenePass> scenePass;
+    std::unique_ptr<RenderTarget> sceneTarget;
+    std::unique_ptr<RenderTarget> frame;
+    DrawCounts counts;
+};
+
+}  // namespace duskline

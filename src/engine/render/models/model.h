@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/models/model_recipe.h"
+
+namespace duskline {
+
+/// The recipe in "models/NAME.yaml"; see docs/models.md. It is checked when loaded and built when first needed.
+class Model {
+public:
+    static constexpr std::string_view folder = "models";
+    static std::shared_ptr<Model> Load(const std::string& name);
+
+    explicit Model(ModelRecipe recipe);
+    ~Model();
+
+    const std::shared_ptr<const ModelRecipe>& Recipe() const { return recipe; }
+    const Mesh& GetMesh();
+    const Bounds& GetBounds();
+    /// Needs the graphics device.
+    const GpuMesh& Uploaded();
+
+private:
+    std::shared_ptr<const ModelRecipe> recipe;
+    std::optional<Mesh> mesh;
+    Bounds bounds;
+    std::unique_ptr<GpuMesh> uploaded;
+};
+
+}  // namespace duskline

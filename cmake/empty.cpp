@@ -1,0 +1,1 @@
+// Gives a module with no sources of its own something to compile.

@@ -1,0 +1,35 @@
+function(duskline_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    target_sources(${target} PRIVATE ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PRIVATE fmt::fmt)
+endfunction()
+
+# A folder's sources as an object library: components register themselves, so the linker may drop none.
+function(duskline_module name folder)
+    add_library(${name} OBJECT)
+    duskline_sources(${name} ${folder})
+endfunction()
+
+# The game's modules share one precompiled header, which the first of them builds.
+function(duskline_game_module name folder)
+    duskline_module(${name} ${folder})
+    if(name STREQUAL "toolkit")
+        target_precompile_headers(${name} PRIVATE <engine/engine.h>)
+    else()
+        target_precompile_headers(${name} REUSE_FROM toolkit)
+    endif()
+    set(DUSKLINE_MODULES ${DUSKLINE_MODULES} ${name} PARENT_SCOPE)
+endfunction()
+
+# A program made of a folder's sources and the whole game.
+function(duskline_program name folder)
+    if(NOT EXISTS ${folder}/main.cpp AND NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
+        return()
+    endif()
+    add_executable(${name})
+    duskline_sources(${name} ${folder})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(${name} PRIVATE ${DUSKLINE_MODULES})
+    target_precompile_headers(${name} REUSE_FROM toolkit)
+endfunction()

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/audio/sound.h"
+#include "engine/content/asset.h"
+#include "engine/scene/component.h"
+
+namespace duskline {
+
+/// Plays one sound at a time, on real time, until it is disabled or its object deactivated.
+/// It behaves the same with no audio device, only silently.
+class SoundSource final : public Component {
+public:
+    /// Starts from the beginning. Does nothing without a sound, or while it is disabled or inactive.
+    void Play();
+    void Stop();
+    /// Holds it where it is. A paused source does not count as playing.
+    void Pause();
+    void Resume();
+    bool IsPlaying() const { return state == State::Playing; }
+
+    const Asset<Sound>& GetSound() const { return sound; }
+    /// Stops what is playing.
+    void SetSound(Asset<Sound> value);
+    /// 0 to 1.
+    float Volume() const { return volume; }
+    void SetVolume(float value) { volume = value; }
+    /// The speed of playback; 2 is an octave up.
+    float Pitch() const { return pitch; }
+    void SetPitch(float value);
+    bool IsLooping() const { return loop; }
+    void SetLooping(bool value) { loop = value; }
+
+private:
+    friend class Mixer;
+    enum class State { Stopped, Playing, Paused };
+
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
+    Asset<Sound> sound;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool playOnEnable = false;
+    State state = State::Stopped;
+};
+
+}  // namespace duskline

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/content/fields.h"
+#include "engine/core/callback.h"
+#include "engine/core/runtime.h"
+
+namespace duskline {
+
+/// The options that a tester can run or edit. Its panel opens only in a game started with --debug.
+class DebugConsole final : public Service {
+public:
+    struct Option {
+        Lifetime owner;
+        std::string name;
+        /// Set on an operation.
+        Callback<> run;
+        /// Set on a value: its text, and a setter that gives false for text of the wrong form.
+        std::function<std::string()> get;
+        std::function<bool(const std::string&)> set;
+        /// Moves a value one up (1) or down (-1).
+        std::function<void(int)> nudge;
+    };
+
+    /// Raised when an option is added or a value changes.
+    Event<> OnChangeEvent;
+
+    /// Options are listed in the order they were added, for as long as their owner exists.
+    void AddOperation(Lifetime owner, std::string name, std::function<void()> run);
+
+    /// `value` is a bool, an int or an enumeration that lives as long as the owner.
+    template <class T>
+    void AddValue(Lifetime owner, std::string name, T& value) {
+        const auto set = [&value](const std::string& text) {
+            ReadContext context;
+            Codec<T>::Read(Node::Scalar(text), value, context);
+            return context.faults.empty();
+        };
+        Add({owner,
+             std::move(name),
+             {},
+             [&value] { return Codec<T>::Write(value).text; },
+             set,
+             [&value](int by) { value = Nudged(value, by); }});
+    }
+
+    std::vector<Option> Options() const;
+    /// Each gives false when there is no such operation or value, or the text does not suit it.
+    bool Run(const std::string& name);
+    bool Set(const std::string& name, const std::string& text);
+    bool Nudge(const std::string& name, int by);
+
+private:
+    template <class T>
+    static T Nudged(T value, int by) {
+        if constexpr (std::is_enum_v<T>) {
+            return EnumFromInt<T>(static_cast<int>(value) + by).value_or(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return !value;
+        } else {
+            return value + by;
+        }
+    }
+
+    void Add(Option option);
+    /// An option with neither an operation nor a value when there is none.
+    Option Find(const std::string& name) const;
+
+    std::vector<Option> options;
+};
+
+}  // namespace duskline

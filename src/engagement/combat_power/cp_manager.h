@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/difficulty/difficulty_type.h"
+#include "engine/engine.h"
+
+namespace duskline {
+
+/// The overall power rating that analytics and the boss rush ask for. Difficulty follows the gun and the character
+/// (see DifficultyManager), so every rating is 0, every level counts as Normal, and the event is never raised.
+class CP_Manager final : public Component {
+public:
+    /// The old and the new rating.
+    Event<int, int> OnCombatPowerChangeEvent;
+
+    int PlayerCP() const { return 0; }
+    int RecommendedCP() const { return 0; }
+    int GetRecommended_CP() const { return RecommendedCP(); }
+    DifficultyType GetDifficultyType() const { return DifficultyType::Normal; }
+
+    bool ExtraEnemyActive() const;
+    int DifficultyValue() const;
+    /// Clamped to the designer's bounds.
+    void SetDifficultyValue(int value);
+
+private:
+    void Describe(Fields& fields) override;
+
+    int MaxDifficultyValue = 700;
+    int MinDifficultyValue = -450;
+    /// A level number; 0 or less means never.
+    int extraEnemyActiveLevel = -1;
+};
+
+}  // namespace duskline

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace duskline {
+
+class UiText;
+
+/// A toast that rises and fades, on real time.
+class FloatingText final : public Component {
+public:
+    void SetText(const std::string& txt, Callback<> onEnd = {});
+
+private:
+    void Describe(Fields& fields) override;
+
+    Ref<UiText> Text;
+};
+
+}  // namespace duskline

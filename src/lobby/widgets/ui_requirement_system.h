@@ -1,0 +1,51 @@
+#pragma once
+
+#include "economy/resources/upgrade_requirement_info.h"
+
+namespace duskline {
+
+class AlertTracker;
+class ParticleEmitter;
+class UiButton;
+class UIResourceViewBase;
+class UpgradeButton;
+struct PlayableCharacterData;
+struct WeaponData;
+
+/// Shows a cost on as many of the views as it has lines, against what the player owns, and hides the rest.
+void ShowCost(const std::vector<Ref<UIResourceViewBase>>& views, const Cost& cost);
+
+/// The action area of a gun or a character: locked, equip, upgrade with its cost, or fully upgraded.
+class UIRequirementSystem final : public Component {
+public:
+    enum class Type { None, Lock, Upgrade, Equip, Max };
+
+    /// The callback runs after an upgrade or an equip, for the owner to set the area up again.
+    void Setup(Asset<WeaponData> gun, Callback<> onChanged);
+    void Setup(Asset<PlayableCharacterData> character, Callback<> onChanged);
+    /// The action is told whether an ad or a ticket paid.
+    void Setup(Type type, Callback<bool> action = {}, int level = 0, const Cost& cost = {}, int rvCount = 0);
+
+private:
+    void Describe(Fields& fields) override;
+    void OnWeaponUpgradeClick(bool isRvActive);
+    void WeaponUpgrade(bool isSubtract);
+    void OnCharacterUpgradeClick(bool isRvActive);
+    void CharacterUpgrade(bool isSubtract);
+    void Celebrate();
+
+    Ref<SceneObject> upgradeHolder;
+    Ref<SceneObject> maxUpgradeHolder;
+    Ref<UpgradeButton> upgradeButton;
+    Ref<AlertTracker> alertTracker;
+    Ref<UiButton> equipButton;
+    Ref<SceneObject> lockButton;
+    Ref<SceneObject> resourcesHolder;
+    std::vector<Ref<UIResourceViewBase>> upgradeResourceViews;
+    Ref<ParticleEmitter> UpgradeEffect;
+    Asset<PlayableCharacterData> characterData;
+    Asset<WeaponData> weaponData;
+    Callback<> onCallBackAction;
+};
+
+}  // namespace duskline

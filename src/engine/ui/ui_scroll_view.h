@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/ui_element.h"
+
+namespace duskline {
+
+/// Moves its content behind the content's parent, the viewport, with inertia and a soft end. A drag across its
+/// direction goes to the scroll view around it. A disabled one is frozen.
+class UiScrollView final : public UiElement, public PointerHandler {
+public:
+    enum class Direction { Horizontal, Vertical };
+
+    /// Raised at the end of a frame in which the content moved or changed its size, with both positions.
+    Event<Vec2> OnScrolled;
+
+    Ref<UiRect> Content() const { return content; }
+    Ref<UiRect> Viewport() const;
+
+    /// 1 is the top and 0 the bottom; it may overshoot. Setting it ends any glide.
+    float VerticalPosition() const { return ScrollPosition(1); }
+    void SetVerticalPosition(float value) { SetScrollPosition(1, value); }
+    /// 0 is the left end.
+    float HorizontalPosition() const { return ScrollPosition(0); }
+    void SetHorizontalPosition(float value) { SetScrollPosition(0, value); }
+    void StopMoving() { velocity = 0; }
+
+    /// Glides and springs back. The engine calls it every frame, after the layout.
+    void Advance(float seconds);
+
+private:
+    void Describe(Fields& fields) override;
+    void AttachTo(UiRect& rect) override;
+    void OnDisable() override;
+    void OnPointerDown(const Pointer&) override { StopMoving(); }
+    bool WantsDrag(const Pointer& pointer) const override;
+    void OnDragBegin(const Pointer& pointer) override;
+    void OnDrag(const Pointer& pointer) override;
+    void OnDragEnd(const Pointer&) override { dragging = false; }
+
+    int Along() const { return static_cast<int>(direction); }
+    /// How far the content can move.
+    float Range(int coordinate) const;
+    /// How far it has moved from position 0.
+    float Travel(int coordinate) const;
+    void SetTravel(int coordinate, float travel);
+    float ScrollPosition(int coordinate) const;
+    void SetScrollPosition(int coordinate, float value);
+    void Glide(float seconds);
+    void AnnounceMovement();
+
+    Ref<UiRect> content;
+    Direction direction = Direction::Vertical;
+    bool dragging = false;
+    /// Where the finger would have the content, were there no ends.
+    float draggedTravel = 0;
+    float lastTravel = 0;
+    float velocity = 0;
+    std::optional<Vec2> announced;
+};
+
+}  // namespace duskline

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace duskline {
+
+enum class GameState { GameStart, GamePaused, GameComplete, GameFail };
+
+}  // namespace duskline

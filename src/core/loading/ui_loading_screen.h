@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace duskline {
+
+class Sprite;
+class UiGroup;
+class UiImage;
+class UiText;
+
+/// The overlay that covers every load. It runs on real time, so that a paused level can be left.
+class UILoadingScreen final : public Component {
+public:
+    void ShowLoadingScreen(Callback<> onComplete, float duration);
+    void HideLoadingScreen();
+    /// Moves the bar between two shares, 0 to 1.
+    void DoProgress(float from, float to, float duration, Callback<> onComplete = {});
+    void SetProgress(float progress);
+
+    void ChangeHintTextState(bool shown);
+    void SetHintText(const std::string& hint);
+    /// Shows the picture once it is loaded, and releases the one before.
+    void SetLoadingScerenSprite(const AssetReference<Sprite>& picture);
+
+private:
+    void Describe(Fields& fields) override;
+    void SetShown(bool shown);
+
+    Ref<UiGroup> canvasGroup;
+    Ref<UiImage> bgImage;
+    Ref<UiImage> fillImage;
+    Ref<UiText> hintText;
+    AssetReference<Sprite> previousLoadScreenAsset;
+};
+
+}  // namespace duskline

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/progression/level_progression_data.h"
+#include "engine/engine.h"
+
+namespace duskline {
+
+class SceneLoader;
+class UILoadingScreen;
+
+/// Keeps the player's place in the campaign, and loads levels and the lobby behind the loading screen.
+class LevelProgressionManager final : public Component {
+public:
+    /// The index into the level list, which wraps to `restartLevel`.
+    static int CurrentLevel();
+    /// The campaign levels won so far, which never wraps.
+    static int IncrementalCurrentLevel();
+    /// The level count plus one: what the player reads, and what level gates compare with.
+    static int LevelNumber() { return IncrementalCurrentLevel() + 1; }
+
+    int GetCurrentLevelIndex() const;
+    int GetIncreamentalLevelIndex() const { return IncrementalCurrentLevel(); }
+    int GetChapterNo() const { return ChapterOf(IncrementalCurrentLevel()); }
+    int totalLevelCount() const { return static_cast<int>(progressionData->levels.size()); }
+    /// Whether, and how often, the whole list has been played through.
+    bool LoopActive() const { return IncrementalCurrentLevel() >= totalLevelCount(); }
+    int GetLoopCount() const;
+
+    /// A level below 0 stands for the level count.
+    LevelType GetLevelType(int level) const;
+    /// Of the current level, or of the one before it.
+    LevelMode GetLeveMode(bool preLevel) const;
+    LevelMode GetLeveMode(int level) const;
+    /// By list position; null past the end.
+    const LevelInfo* GetLevelInfo(int levelIndex) const;
+    const LevelInfo* CurrentLevelInfo() const { return GetLevelInfo(GetCurrentLevelIndex()); }
+
+    /// Jumps to a level number, from 1.
+    void SetLevel(int level);
+    void SetNextLevelIndex();
+
+    /// A load that is under way gives way to the new one. A level that is not listed is ignored.
+    void LoadLevel(int level, Callback<> onSceneLoadComplete = {});
+    void LoadLevel(Callback<> onSceneLoadComplete = {}) { LoadLevel(GetCurrentLevelIndex(), onSceneLoadComplete); }
+    void LoadNextLevelByForce(Callback<> onSceneLoadComplete = {});
+    void LoadLobby(Callback<> action = {});
+    bool IsLoading() const { return loading.IsRunning(); }
+
+    Ref<SceneLoader> sceneLoader;
+    Ref<UILoadingScreen> uiLoadingScreen;
+    Asset<LevelProgressionData> progressionData;
+
+private:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+
+    Routine LevelChain(LevelInfo level, Callback<> onComplete);
+    Routine LobbyChain(Callback<> onComplete);
+    /// Starts a step that reports by callback, and waits for it.
+    Routine Step(std::function<void(Callback<>)> start);
+    Routine CoverScreen(bool showHint);
+    Routine MoveBar(float from, float to, float seconds);
+    Routine LoadScene(std::string name, bool active);
+
+    /// The list index that follows the last level.
+    int restartLevel = 0;
+    bool isDebugger = false;
+    int testLevel = 0;
+    Job loading;
+};
+
+}  // namespace duskline

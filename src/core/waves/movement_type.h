@@ -1,0 +1,8 @@
+#pragma once
+
+namespace duskline {
+
+/// A zombie's gait.
+enum class MovementType { Walk, FastWalk, Run };
+
+}  // namespace duskline

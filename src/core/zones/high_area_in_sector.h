@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/zones/zone_points.h"
+#include "engine/engine.h"
+
+namespace duskline {
+
+class CoverEntity;
+
+/// A roof or a gantry in a zone, where riflemen appear one after the other and take the covers below this object.
+class HighAreaInSector final : public Component {
+public:
+    /// Starts spawning that many.
+    void InIt(int highAreaEnemyCount);
+
+    std::vector<Ref<CoverEntity>> coverEntities;
+    std::vector<Placement> spawnPlaces;
+
+private:
+    void Describe(Fields& fields) override;
+    void OnLoaded() override;
+    void OnCreate() override;
+
+    Routine SpawnEnemies(int count);
+    Ref<CoverEntity> GetEmptyCoverEntity() const;
+
+    PointPool<SpawningPointInfo> enemySpawnPoints;
+    /// Seconds before each one.
+    float enemySpawningDelay = 1;
+};
+
+}  // namespace duskline

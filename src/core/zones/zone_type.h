@@ -1,0 +1,7 @@
+#pragma once
+
+namespace duskline {
+
+enum class ZoneType { ZOMBIE, HUMAN };
+
+}  // namespace duskline

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace duskline {
+
+enum class BossType { HumanTank, HumanHelicopter, HumanBurner, HumanJetPack, CybernaticBeast, Summoner, Drone };
+
+}  // namespace duskline

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace duskline {
+
+enum class MoveType { Walk, Run, Stationary, Crouch };
+
+}  // namespace duskline

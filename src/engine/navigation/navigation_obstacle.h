@@ -5,19 +5,18 @@
 
 namespace duskline {
 
-/// A box that agents walk round while it is enabled, and that nothing else
-/// notices. Fields: `center`, `size`.
+/// A box that agents walk round while it is enabled, and that nothing else notices. Fields: `center`, `size`.
 class NavigationObstacle final : public Component {
 public:
-  Volume WorldVolume() const;
+    Volume WorldVolume() const;
 
 private:
-  void Describe(Fields &fields) override;
-  void OnEnable() override;
-  void OnDisable() override;
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
-  Vec3 center;
-  Vec3 size{1};
+    Vec3 center;
+    Vec3 size{1};
 };
 
-} // namespace duskline
+}  // namespace duskline

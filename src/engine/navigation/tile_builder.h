@@ -9,30 +9,24 @@ namespace duskline {
 
 /// One piece of the level's geometry, as the navigation mesh sees it.
 struct NavigationSolid {
-  Vec3 center;
-  Quat rotation;
-  Vec3 halfExtents;
-  bool walkable = false; ///< Whether agents may stand on its top, where that is
-                         ///< flat enough.
+    Vec3 center;
+    Quat rotation;
+    Vec3 halfExtents;
+    bool walkable = false;  ///< Whether agents may stand on its top, where that is
+                            ///< flat enough.
 
-  Vec3 WorldHalfExtents() const {
-    return Volume{center, rotation, halfExtents}.WorldHalfExtents();
-  }
-  bool operator==(const NavigationSolid &) const = default;
+    Vec3 WorldHalfExtents() const { return Volume{center, rotation, halfExtents}.WorldHalfExtents(); }
+    bool operator==(const NavigationSolid&) const = default;
 };
 
-constexpr float kNavigationCellSize = 0.125f;
-constexpr int kNavigationTileCells = 64;
-constexpr float kNavigationTileSize =
-    kNavigationCellSize * kNavigationTileCells;
+constexpr float navigationCellSize = 0.125f;
+constexpr int navigationTileCells = 64;
+constexpr float navigationTileSize = navigationCellSize * navigationTileCells;
 
 /// Whether the solid is near enough to the tile to shape it.
-bool ShapesTile(const NavigationSolid &solid, int tileX, int tileZ);
+bool ShapesTile(const NavigationSolid& solid, int tileX, int tileZ);
 
-/// The tile's polygons in the form the path finder loads; empty where there is
-/// nothing to stand on.
-std::vector<unsigned char>
-BuildNavigationTile(std::span<const NavigationSolid> solids, int tileX,
-                    int tileZ);
+/// The tile's polygons in the form the path finder loads; empty where there is nothing to stand on.
+std::vector<unsigned char> BuildNavigationTile(std::span<const NavigationSolid> solids, int tileX, int tileZ);
 
-} // namespace duskline
+}  // namespace duskline

@@ -1,0 +1,119 @@
+#include "engine/navigation/navigation_mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace duskline {
+namespace {
+
+constexpr int maxTiles = 4096;
+constexpr int maxPolygonsPerTile = 1024;
+constexpr int maxSearchNodes = 4096;
+constexpr int maxRoutePolygons = 512;
+constexpr int maxCorners = 16;
+constexpr int maxCoveredTilesPerSide = 24;
+constexpr float straightenRange = 20;
+
+int TileAt(float coordinate) {
+    return int(std::floor(coordinate / navigationTileSize));
+}
+
+/// The tiles between two coordinates, cut short around the first when the second is absurdly far.
+std::pair<int, int> TileRange(float from, float to, float margin) {
+    const float limit = maxCoveredTilesPerSide * navigationTileSize;
+    to = std::clamp(to, from - limit, from + limit);
+    return {TileAt(std::min(from, to) - margin), TileAt(std::max(from, to) + margin)};
+}
+
+Vec3 ToVector(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+}  // namespace
+
+NavigationMesh::NavigationMesh() {
+    const dtNavMeshParams layout{{0, 0, 0}, navigationTileSize, navigationTileSize, maxTiles, maxPolygonsPerTile};
+    mesh.init(&layout);
+    query.init(&mesh, maxSearchNodes);
+}
+
+void NavigationMesh::Cover(std::span<const NavigationSolid> solids, const Vec3& from, const Vec3& to, float margin) {
+    const auto [firstX, lastX] = TileRange(from.x, to.x, margin);
+    const auto [firstZ, lastZ] = TileRange(from.z, to.z, margin);
+    for (int z = firstZ; z <= lastZ; ++z)
+        for (int x = firstX; x <= lastX; ++x) Refresh(solids, x, z);
+}
+
+void NavigationMesh::Refresh(std::span<const NavigationSolid> solids, int tileX, int tileZ) {
+    std::vector<NavigationSolid> near;
+    std::ranges::copy_if(solids, std::back_inserter(near),
+                         [&](const auto& solid) { return ShapesTile(solid, tileX, tileZ); });
+    Tile& tile = tiles[{tileX, tileZ}];
+    if (tile.solids == near) return;
+    Remove(tileX, tileZ);
+    tile.polygons = BuildNavigationTile(near, tileX, tileZ);
+    tile.solids = std::move(near);
+    if (!tile.polygons.empty()) mesh.addTile(tile.polygons.data(), int(tile.polygons.size()), 0, 0, nullptr);
+}
+
+void NavigationMesh::Remove(int tileX, int tileZ) {
+    const dtTileRef built = mesh.getTileRefAt(tileX, tileZ, 0);
+    if (!built) return;
+    mesh.removeTile(built, nullptr, nullptr);
+    ++revision;
+}
+
+std::optional<NavigationMesh::Point> NavigationMesh::Nearest(const Vec3& point, float radius) const {
+    const Vec3 extents(radius);
+    Point nearest;
+    query.findNearestPoly(&point.x, &extents.x, &filter, &nearest.polygon, &nearest.position.x);
+    if (!nearest.polygon || glm::distance(point, nearest.position) > radius) return std::nullopt;
+    return nearest;
+}
+
+Route::Route(NavigationMesh& mesh) : mesh(mesh) {
+    corridor.init(maxRoutePolygons);
+}
+
+bool Route::Plan(const NavigationMesh::Point& start, const NavigationMesh::Point& goal) {
+    revision = mesh.Revision();
+    corridor.reset(start.polygon, &start.position.x);
+    std::array<dtPolyRef, maxRoutePolygons - 1> polygons;
+    int count = 0;
+    mesh.query.findPath(start.polygon, goal.polygon, &start.position.x, &goal.position.x, &mesh.filter, polygons.data(),
+                        &count, int(polygons.size()));
+    if (count == 0) return false;
+    Vec3 end;
+    mesh.query.closestPointOnPoly(polygons[count - 1], &goal.position.x, &end.x, nullptr);
+    corridor.setCorridor(&end.x, polygons.data(), count);
+    return polygons[count - 1] == goal.polygon;
+}
+
+Vec3 Route::MoveTo(const Vec3& position) {
+    corridor.movePosition(&position.x, &mesh.query, &mesh.filter);
+    return Start();
+}
+
+Vec3 Route::Start() const {
+    return ToVector(corridor.getPos());
+}
+
+Vec3 Route::End() const {
+    return ToVector(corridor.getTarget());
+}
+
+std::vector<Vec3> Route::Corners() {
+    std::vector<Vec3> corners(maxCorners);
+    std::array<unsigned char, maxCorners> flags;
+    std::array<dtPolyRef, maxCorners> polygons;
+    corners.resize(
+        corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), maxCorners, &mesh.query, &mesh.filter));
+    return corners;
+}
+
+void Route::Straighten(const Vec3& corner) {
+    corridor.optimizePathVisibility(&corner.x, straightenRange, &mesh.query, &mesh.filter);
+}
+
+}  // namespace duskline

@@ -1,0 +1,134 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/navigation/navigation_agent.h"
+#include "engine/physics/physics.h"
+#include "support/engine_test.h"
+
+namespace duskline {
+namespace {
+
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() { Spawn("{layer: Ground, position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 200]}}"); }
+
+    static Ref<SceneObject> AddWall(Vec3 at, Vec3 size) {
+        return Spawn(Format("{{layer: StaticObstacle, position: [{}, {}, {}], BoxCollider: {{size: [{}, {}, {}]}}}}",
+                            at.x, at.y, at.z, size.x, size.y, size.z));
+    }
+
+    static Ref<NavigationAgent> AddAgent(Vec3 at) {
+        const auto agent = Spawn<NavigationAgent>("NavigationAgent: {speed: 5}");
+        agent->GetTransform()->SetPosition(at);
+        return agent;
+    }
+
+    static Vec3 At(Ref<NavigationAgent> agent) { return agent->GetTransform()->Position(); }
+    static bool HasArrived(Ref<NavigationAgent> agent) { return Distance(At(agent), agent->Destination()) < 0.1f; }
+};
+
+TEST_F(NavigationTest, ACrowdWalksRoundCoverAndAllArriveEvenTightBehindIt) {
+    AddWall({0, 0.5f, 5}, {6, 1, 0.5f});
+    std::vector<Ref<NavigationAgent>> agents;
+    for (int i = 0; i < 8; ++i) {
+        agents.push_back(AddAgent({i - 3.5f, 0, 0}));
+        ASSERT_TRUE(agents.back()->SetDestination({1.4f - 0.4f * i, 0, 5.4f}));
+    }
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const auto& agent : agents) {
+                EXPECT_NEAR(At(agent).y, 0, 0.01f);
+                EXPECT_TRUE(Physics::OverlapSphere(At(agent) + axis::up * 0.5f, 0.1f).empty());
+            }
+            return std::ranges::all_of(agents, HasArrived);
+        },
+        6));
+
+    ASSERT_TRUE(agents[3]->SetDestination({}));
+    EXPECT_TRUE(RunUntil([&] { return HasArrived(agents[3]); }, 6));
+}
+
+TEST_F(NavigationTest, AgentsMeetingHeadOnPassEachOther) {
+    const auto north = AddAgent({});
+    const auto south = AddAgent({0, 0, 10});
+    north->SetDestination({0, 0, 10});
+    south->SetDestination({});
+    float closest = 10;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            closest = std::min(closest, Distance(At(north), At(south)));
+            return HasArrived(north) && HasArrived(south);
+        },
+        3));
+    EXPECT_GT(closest, 0.4f);
+}
+
+TEST_F(NavigationTest, ALongOpenWalkIsStraightAndClimbsARamp) {
+    Spawn("{layer: Ground, position: [3, 0.9, 64], rotation: [-14.04, 0, 0], BoxCollider: {size: [4, 0.2, 8.25]}}");
+    Spawn("{layer: Ground, position: [3, 1, 72], BoxCollider: {size: [4, 2, 8]}}");
+    const auto agent = AddAgent({-20, 0, -10});
+    agent->SetDestination({3, 2, 72});
+    EXPECT_TRUE(RunUntil([&] { return HasArrived(agent); }, 88.0f / 5));
+}
+
+TEST_F(NavigationTest, AnObstacleCountsOnlyWhileEnabled) {
+    const auto gate = Spawn("{position: [0, 1, 5], NavigationObstacle: {size: [70, 2, 0.05]}}");
+    EXPECT_FALSE(Navigation::CanWalk({}, {0, 0, 10}, 0.4f));
+    EXPECT_FALSE(Navigation::NearestPoint({0, 0, 5}, 0.2f));
+    gate->SetActive(false);
+    EXPECT_TRUE(Navigation::CanWalk({}, {0, 0, 10}, 0.4f));
+    EXPECT_TRUE(Navigation::NearestPoint({0, 0, 5}, 0.2f));
+}
+
+TEST_F(NavigationTest, ImpossibleWalksEndAsNearAsTheyCan) {
+    AddWall({0, 2, 8}, {70, 4, 2});
+    const auto agent = AddAgent({});
+    for (const Vec3 goal : {Vec3(0, 0, 15), Vec3(0, 50, 1e6f)}) {
+        EXPECT_TRUE(agent->SetDestination(goal));
+        RunFor(3);
+        EXPECT_NEAR(At(agent).z, 6.7f, 0.3f);
+        EXPECT_LT(Length(agent->Velocity()), 0.01f);
+    }
+    const auto stranded = AddAgent({100, 0, 0});
+    EXPECT_FALSE(stranded->IsOnMesh());
+    EXPECT_FALSE(stranded->SetDestination({}));
+}
+
+TEST_F(NavigationTest, AStoppedOrDisabledAgentLeavesItsObjectAlone) {
+    const auto agent = AddAgent({});
+    agent->angularSpeed = 0;
+    agent->stoppingDistance = 2;
+    agent->SetDestination({10, 0, 0});
+    agent->SetStopped(true);
+    RunFor(1);
+    EXPECT_EQ(At(agent), Vec3());
+
+    agent->SetStopped(false);
+    RunFor(3);
+    EXPECT_NEAR(At(agent).x, 8, 0.05f);
+    EXPECT_EQ(agent->GetTransform()->Rotation(), Quat());
+
+    agent->SetEnabled(false);
+    agent->GetTransform()->SetPosition({0, 3, 0});
+    RunFor(1);
+    EXPECT_EQ(At(agent), Vec3(0, 3, 0));
+}
+
+TEST_F(NavigationTest, ASteeringAgentGuidesABodyThatMovesItself) {
+    AddWall({0, 1, 5}, {4, 2, 1});
+    const auto agent = AddAgent({});
+    const auto body = agent->GetTransform();
+    agent->movesObject = false;
+    agent->SetDestination({0, 0, 10});
+    EXPECT_GT(agent->RemainingDistance(), 10.5f);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            agent->SetNextPosition(body->Position() + body->Forward() * 3.0f * frameSeconds);
+            body->SetPosition(agent->NextPosition());
+            EXPECT_TRUE(Physics::OverlapSphere(At(agent) + axis::up, 0.05f).empty());
+            return Distance(At(agent), agent->Destination()) < 0.3f;
+        },
+        5));
+}
+
+}  // namespace
+}  // namespace duskline

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/particles/particle.h"
 #include "engine/render/renderer.h"
 
 namespace duskline {
 
 struct Effect;
-struct EffectLayer;
 
 /// Plays an effect from "effects/" at its object, at the object's scale. Play, Stop, Clear and IsPlaying also take in
 /// the emitters below it. Disabling it stops and clears it.
@@ -37,24 +37,13 @@ public:
     Color tint;
 
 private:
-    /// All the rest of a particle follows from its seed and its age, so only drawing works that out.
-    struct Particle {
-        Vec3 origin;
-        Quat rotation;
-        float scale;
-        float age;
-        float life;
-        std::uint32_t seed;
-        std::uint32_t layer;
-    };
-
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
     void Start();
     void EmitBetween(float from, float to);
     void Spawn(std::size_t layer, Vec3 origin, float age);
-    void Draw(const Particle& particle, const EffectLayer& layer, DrawList& list) const;
+    void Place(Particle& particle) const;
 
     bool playOnEnable = false;
     /// Runs on while the game is slowed or paused.
@@ -62,6 +51,8 @@ private:
 
     std::vector<Particle> particles;
     bool emitting = false;
+    /// Just started: its first particles go out at the end of this frame, from wherever it is by then.
+    bool fresh = false;
     float time = 0;
     Vec3 lastPosition;
     std::uint32_t nextSeed = 0;

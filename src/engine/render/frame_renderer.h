@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -49,9 +50,9 @@ public:
     /// Of the last frame drawn.
     DrawCounts Counts() const { return counts; }
 
-    /// For a layer: draws one renderer that it hosts, now, with no depth test. It leaves the scissor as it is, and
-    /// changes the program, the vertex array, texture unit 0 and the draw state.
-    void DrawHosted(Renderer& renderer, const View& view, float opacity = 1);
+    /// For a layer: draws renderers that it hosts, now, over all that is there; models are lit by the scene's sun, if
+    /// there is one. It leaves the scissor as it is, and changes the program, vertex array, texture and draw state.
+    void DrawHosted(std::span<Renderer* const> renderers, const View& view, float opacity = 1);
 
 private:
     void Draw();

@@ -21,6 +21,8 @@ public:
     /// What a lamp shines on.
     LayerMask layers = LayerMask::All();
     bool shadows = true;
+    /// How many metres ahead of the camera the sun casts shadows; fewer make them sharper.
+    float shadowDistance = 45;
 
 private:
     void Describe(Fields& fields) override;

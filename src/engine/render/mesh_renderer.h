@@ -14,7 +14,7 @@ struct MeshDraw;
 class MeshRenderer : public Renderer {
 public:
     void Submit(DrawList& list) override;
-    bool IsHosted() const override { return false; }
+    bool IsHosted() const override { return motion != Motion::Still && Renderer::IsHosted(); }
 
     Asset<Model> model;
     /// "surface" when empty.
@@ -24,6 +24,14 @@ public:
 protected:
     void Describe(Fields& fields) override;
     MeshDraw BasicDraw();
+
+private:
+    enum class Motion { Unknown, Still, Moving };
+
+    bool IsStillScenery();
+
+    Motion motion = Motion::Unknown;
+    Mat4 restingPlace;
 };
 
 }  // namespace duskline

@@ -7,8 +7,7 @@ namespace duskline {
 
 class DrawList;
 
-/// A component that itself draws the particles, trails, lines and sprites below it, as a canvas does between its
-/// panels. Cameras leave those to it; models they draw wherever they hang.
+/// A component that itself draws the renderers below it, as a canvas does between its panels. Cameras leave them to it.
 class RendererHost {
 public:
     virtual ~RendererHost() = default;

@@ -39,6 +39,10 @@ bool IsSoftwareGpu() {
     return false;
 }
 
+void FinishDrawing() {
+    glFinish();
+}
+
 DrawCounts& FrameDrawCounts() {
     static DrawCounts counts;
     return counts;

@@ -9,6 +9,9 @@ void EnsureGpuContext();
 /// Whether the current context draws on the processor.
 bool IsSoftwareGpu();
 
+/// Waits until all that was asked for is drawn.
+void FinishDrawing();
+
 /// What has been drawn since the frame began.
 struct DrawCounts {
     int calls = 0;

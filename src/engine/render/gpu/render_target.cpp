@@ -75,4 +75,15 @@ void RenderTarget::ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+TargetKeeper::TargetKeeper() : scissor(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+}
+
+TargetKeeper::~TargetKeeper() {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
 }  // namespace duskline

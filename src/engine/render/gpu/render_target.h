@@ -42,4 +42,18 @@ private:
     int samples = 1;
 };
 
+/// Puts the bound target, its viewport and the scissor switch back as they were when it was made.
+class TargetKeeper {
+public:
+    TargetKeeper();
+    ~TargetKeeper();
+    TargetKeeper(const TargetKeeper&) = delete;
+    TargetKeeper& operator=(const TargetKeeper&) = delete;
+
+private:
+    int target = 0;
+    int viewport[4] = {};
+    bool scissor = false;
+};
+
 }  // namespace duskline

@@ -19,6 +19,8 @@ public:
     const std::shared_ptr<const ModelRecipe>& Recipe() const { return recipe; }
     const Mesh& GetMesh();
     const Bounds& GetBounds();
+    /// Around the vertices of each bone, numbered as in MeshVertex.
+    const std::vector<Bounds>& GetBoneBounds();
     /// Needs the graphics device.
     const GpuMesh& Uploaded();
 
@@ -26,6 +28,7 @@ private:
     std::shared_ptr<const ModelRecipe> recipe;
     std::optional<Mesh> mesh;
     Bounds bounds;
+    std::vector<Bounds> boneBounds;
     std::unique_ptr<GpuMesh> uploaded;
 };
 

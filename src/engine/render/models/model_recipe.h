@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/node.h"
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/render/models/mesh.h"
@@ -60,6 +61,7 @@ struct ModelPart {
 
 /// A model as docs/models.md describes it, checked but not yet built.
 struct ModelRecipe {
+    SourceLine source;
     Palette palette;
     ModelPart root;
     float crease = 0.45f;

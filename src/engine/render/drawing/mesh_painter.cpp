@@ -1,0 +1,89 @@
+#include "engine/render/drawing/mesh_painter.h"
+
+#include "engine/render/drawing/shadow_map.h"
+#include "engine/render/gpu/gpu_program.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/scene/transform.h"
+
+namespace duskline {
+namespace {
+
+constexpr int mostLamps = 4;
+/// The share of a spot light's cone that is at full strength.
+constexpr float spotCore = 0.55f;
+/// How far an outline is pushed behind its model, as a share of the model's size and in metres at most.
+constexpr float outlinePushShare = 0.15f;
+constexpr float outlinePushLimit = 0.6f;
+
+std::string SkinDefine(const MeshDraw& draw) {
+    return draw.boneRows.empty() ? "" : "#define SKINNED\n";
+}
+
+std::array<Vec4, 3> Packed(const Light& lamp) {
+    const Ref<Transform> place = lamp.GetTransform();
+    const bool spot = lamp.kind == Light::Kind::Spot;
+    const float edge = std::cos(Radians(lamp.angle / 2));
+    const float coneScale = spot ? 1 / std::max(std::cos(Radians(spotCore * lamp.angle / 2)) - edge, 1e-4f) : 0;
+    return {Vec4(place->Position(), 1 / (lamp.range * lamp.range)), Vec4(Radiance(lamp), coneScale),
+            Vec4(place->Forward(), spot ? -edge * coneScale : 1)};
+}
+
+}  // namespace
+
+MeshPainter::MeshPainter(const View& view, const Lighting& lighting, const ShadowMap* shadows, float opacity)
+    : view(view),
+      lighting(lighting),
+      shadows(shadows),
+      opacity(opacity),
+      usualMaterial(Asset<Material>::Find("surface")) {}
+
+void MeshPainter::Paint(const MeshDraw& draw) const {
+    const Material& material = draw.material ? *draw.material : *usualMaterial;
+    const std::vector<Vec4> lamps = LampsOn(draw);
+    const bool shadowed = shadows && draw.IsSolid() && shadows->Covers(draw.bounds);
+    std::string defines = SkinDefine(draw) + (shadowed ? shadows->Defines() : "");
+    if (!lamps.empty()) defines += "#define LAMPS " + std::to_string(lamps.size() / 3) + "\n";
+
+    const GpuProgram& program = material.Bind(draw.properties, defines);
+    lighting.ApplyTo(program, view);
+    if (material.blend == BlendMode::Additive) program.Set("uFogColor", Vec3());
+    if (shadowed) shadows->ApplyTo(program);
+    program.SetArray("uLamps", lamps);
+    const bool fading = opacity < 1 && draw.IsSolid();
+    if (opacity < 1) program.Set("_Color", material.Value("_Color", draw.properties) * Vec4(1, 1, 1, opacity));
+    SetDrawState(fading ? BlendMode::Premultiplied : material.blend,
+                 draw.IsSolid() ? DepthMode::TestAndWrite : DepthMode::Test,
+                 draw.IsMirrored() ? CullMode::Front : CullMode::Back);
+    draw.DrawWith(program);
+}
+
+void MeshPainter::PaintOutline(const MeshDraw& draw, Color color, float pixels) const {
+    if (color.a <= 0 || pixels <= 0) return;
+    const GpuProgram& program = Asset<Shader>::Find("outline")->Bind(SkinDefine(draw));
+    lighting.ApplyTo(program, view);
+    program.Set("uColor", color.WithAlpha(color.a * opacity));
+    program.Set("uWidth", 2 * pixels / view.size);
+    program.Set("uPush", std::min(outlinePushShare * Length(draw.bounds.Size()), outlinePushLimit));
+    SetDrawState(BlendMode::Premultiplied, DepthMode::TestAndWrite,
+                 draw.IsMirrored() ? CullMode::Back : CullMode::Front);
+    draw.DrawWith(program);
+}
+
+std::vector<Vec4> MeshPainter::LampsOn(const MeshDraw& draw) const {
+    const auto strength = [&draw](const Light* lamp) {
+        const float reach = 1 - draw.bounds.DistanceTo(lamp->GetTransform()->Position()) / lamp->range;
+        return lamp->layers.Contains(draw.layer) ? lamp->intensity * reach : 0;
+    };
+    std::vector<const Light*> near;
+    std::ranges::copy_if(lighting.lamps, std::back_inserter(near),
+                         [&](const Light* lamp) { return strength(lamp) > 0; });
+    std::ranges::stable_sort(near, std::greater(), strength);
+    near.resize(std::min<std::size_t>(near.size(), std::clamp(Use<Graphics>().lampLimit, 0, mostLamps)));
+
+    std::vector<Vec4> packed;
+    for (const Light* lamp : near) std::ranges::copy(Packed(*lamp), std::back_inserter(packed));
+    return packed;
+}
+
+}  // namespace duskline

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/render/drawing/flat_painter.h"
+#include "engine/render/drawing/scenery_batch.h"
+#include "engine/render/drawing/shadow_map.h"
+#include "engine/render/drawing/sky_painter.h"
+
+namespace duskline {
+
+class Camera;
+class DrawLayer;
+
+/// Draws what a camera sees into the bound target, and keeps on the graphics device what that takes.
+class ScenePass {
+public:
+    /// `size` is the target's.
+    void Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLayer>> layers);
+    void DrawAlone(std::span<Renderer* const> renderers, const View& view, float opacity);
+
+private:
+    void Collect(DrawList& list, LayerMask shown);
+    const ShadowMap* UpdateShadows(const DrawList& list, const Lighting& lighting);
+
+    SceneryBatch scenery;
+    std::unique_ptr<ShadowMap> shadows;
+    SkyPainter sky;
+    FlatPainter flats;
+};
+
+}  // namespace duskline

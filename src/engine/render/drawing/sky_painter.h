@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/drawing/lighting.h"
+#include "engine/render/gpu/gpu_mesh.h"
+#include "engine/render/gpu/gpu_texture.h"
+
+namespace duskline {
+
+struct Material;
+
+/// Fills what no model has covered.
+class SkyPainter {
+public:
+    SkyPainter();
+
+    void Paint(const Material& sky, View view, const Lighting& lighting) const;
+
+private:
+    GpuTexture clouds;
+    GpuMesh screen;
+};
+
+}  // namespace duskline

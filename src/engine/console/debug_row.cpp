@@ -23,7 +23,7 @@ void DebugRow::Show(DebugConsole::Option shown) {
     label->SetText(option.name);
     runButton->SetActive(!option.get);
     editor->SetActive(bool(option.get));
-    value->OnEndEdit.Subscribe(this, &DebugRow::Enter);
+    value->OnEditEnded.Subscribe(this, &DebugRow::Enter);
     Use<DebugConsole>().OnChangeEvent.Subscribe(this, &DebugRow::Refresh);
     Refresh();
 }

@@ -1,0 +1,91 @@
+#include "toolkit/audio/audio_manager.h"
+
+#include "engine/audio/sound_source.h"
+#include "support/engine_test.h"
+
+namespace duskline {
+namespace {
+
+class AudioManagerTest : public EngineTest {
+protected:
+    AudioManagerTest() {
+        AddFile("sounds/long.yaml", "{seconds: 9, layers: [{wave: Sine}]}");
+        AddFile("sounds/other.yaml", "{seconds: 9, layers: [{wave: Saw}]}");
+        audio = Spawn<AudioManager>(R"(
+            AssetManager: {}
+            AudioManager:
+              AudioDataList:
+                - {identifier: Shot, AudioClipReference: long, AudioSources: 2, Volume: 0.8, RandomizePitch: true}
+                - {identifier: Shot, AudioClipReference: other, AudioSources: 5}
+                - {identifier: Tune, AudioClipReference: other, Group: MUSIC, Volume: 0.6, Loop: true, ForcePlay: true}
+                - {identifier: ZombieAmbience, AudioClipReference: long, Volume: 0.4, Loop: true}
+        )");
+    }
+
+    std::vector<Ref<SoundSource>> Sounding() {
+        auto sources = audio->GetAllInChildren<SoundSource>();
+        std::erase_if(sources, [](auto source) { return !source->IsPlaying(); });
+        return sources;
+    }
+
+    Ref<AudioManager> audio;
+};
+
+TEST_F(AudioManagerTest, QuickPlaysTakeASourceEachUntilTheFirstEntrysPoolIsSpent) {
+    for (const char* identifier : {"Shot", "Shot", "Shot", "Unknown", ""}) audio->Play(identifier);
+    EXPECT_FALSE(audio->GetAudioSource("Shot"));
+    Frames(3);
+    ASSERT_EQ(Sounding().size(), 2u);
+    EXPECT_EQ(Sounding()[0]->GetSound().Name(), "long");
+    EXPECT_NE(Sounding()[0]->Pitch(), Sounding()[1]->Pitch());
+    EXPECT_NEAR(Sounding()[0]->Pitch(), 1, 0.2f);
+}
+
+TEST_F(AudioManagerTest, ALoopStoppedWhileItsClipLoadsNeverStarts) {
+    audio->Play("Tune");
+    EXPECT_TRUE(audio->IsPlaying("Tune"));
+    audio->Stop("Tune");
+    audio->PlayZombieAmbience();
+    audio->StopAll();
+    Frames(3);
+    EXPECT_TRUE(Sounding().empty());
+}
+
+TEST_F(AudioManagerTest, ForcePlayRestartsAndGroupsAreSilencedApart) {
+    audio->Play("Tune");
+    audio->Play("Shot");
+    Frames(3);
+    audio->Play("Tune", -1, 2);
+    ASSERT_EQ(Sounding().size(), 2u);
+    audio->PauseAll(AudioGroup::SFX);
+    ASSERT_EQ(Sounding().size(), 1u);
+    EXPECT_EQ(Sounding()[0]->Pitch(), 2);
+    EXPECT_TRUE(Sounding()[0]->IsLooping());
+}
+
+TEST_F(AudioManagerTest, VolumeIsTheGroupsTimesThePlaysAndASettingAppliesAtOnce) {
+    audio->SetVolume(AudioGroup::SFX, 0.3f);
+    audio->Play("Shot", 0.02f);
+    audio->Play("Tune");
+    Frames(3);
+    const auto sources = Sounding();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_FLOAT_EQ(sources[0]->Volume(), 0.006f);
+    audio->SetVolume(AudioGroup::MUSIC, 0);
+    EXPECT_EQ(sources[1]->Volume(), 0);
+    audio->SetVolume(AudioGroup::SFX, 0.5f);
+    EXPECT_FLOAT_EQ(sources[0]->Volume(), 0.4f);
+}
+
+TEST_F(AudioManagerTest, TheZombieAmbienceFadesInAndObeysAMuteMeanwhile) {
+    audio->PlayZombieAmbience();
+    RunFor(0.5f);
+    ASSERT_EQ(Sounding().size(), 1u);
+    EXPECT_NEAR(Sounding()[0]->Volume(), 0.08f, 0.05f);
+    audio->SetVolume(AudioGroup::SFX, 0);
+    RunFor(2);
+    EXPECT_EQ(Sounding()[0]->Volume(), 0);
+}
+
+}  // namespace
+}  // namespace duskline

@@ -13,7 +13,7 @@ class SceneObject;
 /// Its fields are read, but no hook has run, and it is gone afterwards.
 using TreeVisitor = std::function<void(const std::string& name, Ref<SceneObject> root)>;
 
-/// Loads every scene, template and asset, and logs each fault once as "file:line: what is wrong".
+/// Loads every scene, template and asset, and logs each fault as "file:line: what is wrong".
 /// A template that others are built from is checked through them, as it may leave fields for them to fill.
 void CheckAllContent(const TreeVisitor& visit = {});
 

@@ -1,0 +1,77 @@
+#include "engine/content/content_files.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace duskline {
+
+namespace fs = std::filesystem;
+
+ContentFiles::ContentFiles() : folders(Runtime::Current().Settings().contentFolders) {
+    if (folders.empty()) folders.push_back(DefaultFolder());
+}
+
+fs::path ContentFiles::DefaultFolder() {
+    std::error_code ignored;
+    const fs::path programs = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = programs / "../share/duskline/content";
+    return (fs::is_directory(installed, ignored) ? installed : programs / DUSKLINE_CONTENT_FROM_BIN).lexically_normal();
+}
+
+bool ContentFiles::Exists(const std::string& path) const {
+    return added.contains(path) || parsed.contains(path) || Locate(path);
+}
+
+std::optional<std::string> ContentFiles::Read(const std::string& path) {
+    read.insert(path);
+    if (const auto found = added.find(path); found != added.end()) return found->second;
+    const auto file = Locate(path);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << std::ifstream(*file, std::ios::binary).rdbuf();
+    return std::move(text).str();
+}
+
+const Node* ContentFiles::Yaml(const std::string& path) {
+    if (const auto found = parsed.find(path); found != parsed.end()) return &found->second;
+    const auto text = Read(path);
+    if (!text) return nullptr;
+    std::string fault;
+    auto node = ParseYaml(*text, "content/" + path, fault);
+    if (!node) {
+        Log::Error(fault);
+        node = ParseYaml("", "content/" + path, fault);
+    }
+    return &(parsed[path] = std::move(node).value_or(Node()));
+}
+
+std::vector<std::string> ContentFiles::List(const std::string& folder) const {
+    std::set<std::string> paths;
+    for (const auto& [path, text] : added) {
+        if (path.starts_with(folder + "/")) paths.insert(path);
+    }
+    for (const fs::path& root : folders) {
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing)) {
+            if (entry.is_regular_file()) paths.insert(entry.path().lexically_relative(root).string());
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+void ContentFiles::Add(const std::string& path, std::string text) {
+    added[path] = std::move(text);
+    parsed.erase(path);
+}
+
+std::optional<fs::path> ContentFiles::Locate(const std::string& path) const {
+    std::error_code missing;
+    for (const fs::path& root : folders) {
+        if (fs::is_regular_file(root / path, missing)) return root / path;
+    }
+    return std::nullopt;
+}
+
+}  // namespace duskline

@@ -29,15 +29,19 @@ std::vector<Vec3> SampleCubics(std::span<const Vec3> points, int resolution, Han
     return samples;
 }
 
-Vec3 Before(std::span<const Vec3> points, std::size_t i) { return points[i > 0 ? i - 1 : 0]; }
+Vec3 Before(std::span<const Vec3> points, std::size_t i) {
+    return points[i > 0 ? i - 1 : 0];
+}
 
-Vec3 Beyond(std::span<const Vec3> points, std::size_t i) { return points[std::min(i + 1, points.size() - 1)]; }
+Vec3 Beyond(std::span<const Vec3> points, std::size_t i) {
+    return points[std::min(i + 1, points.size() - 1)];
+}
 
 }  // namespace
 
 Path Path::Straight(std::span<const Vec3> points) {
     Path path;
-    for (const Vec3 point : points) path.Add(point);
+    for (const Vec3& point : points) path.Add(point);
     return path;
 }
 

@@ -51,7 +51,7 @@ children: [{name: Case, children: [{name: Lamp}, {name: Label}]}])");
 };
 
 TEST_F(ContentTest, InstancesTakeParamsAndOverridesAndKeepTheirReferencesToThemselves) {
-    const auto charges = Spawn(R"(
+    const auto charges = Spawn(R"yaml(
 children:
   - {name: Lamp}
   - name: "Charge${number}"
@@ -60,7 +60,7 @@ children:
       - [1, 0, 0]
       - with: {power: 9}
         TestCharge: {fuse: short_fuse, onBlast: "Charge1.Boost(4)"}
-        override: {Case/Lamp: {scale: 2}, Label: remove})")
+        override: {Case/Lamp: {scale: 2}, Label: remove})yaml")
                              ->GetAllInChildren<TestCharge>();
     ASSERT_EQ(charges.size(), 2U);
     for (const auto& charge : charges) EXPECT_TRUE(charge->lamp->IsWithin(charge->GetTransform()));

@@ -82,7 +82,7 @@ TEST_F(NavigationTest, AnObstacleCountsOnlyWhileEnabled) {
 TEST_F(NavigationTest, ImpossibleWalksEndAsNearAsTheyCan) {
     AddWall({0, 2, 8}, {70, 4, 2});
     const auto agent = AddAgent({});
-    for (const Vec3 goal : {Vec3(0, 0, 15), Vec3(0, 50, 1e6f)}) {
+    for (const Vec3& goal : {Vec3(0, 0, 15), Vec3(0, 50, 1e6f)}) {
         EXPECT_TRUE(agent->SetDestination(goal));
         RunFor(3);
         EXPECT_NEAR(At(agent).z, 6.7f, 0.3f);

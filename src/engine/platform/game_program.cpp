@@ -20,8 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A longer hitch slows the game down rather than making it jump.
-constexpr float longestFrameSeconds = 0.1f;
 constexpr int backgroundFrameRate = 10;
 
 struct LaunchOptions {
@@ -40,7 +38,7 @@ std::filesystem::path UserDataFolder(const GameIdentity& game) {
 void RunFrames(Window& window, Runtime& runtime) {
     for (auto last = Clock::now(); window.PumpEvents();) {
         const auto now = Clock::now();
-        runtime.Step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), longestFrameSeconds));
+        runtime.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         Use<FrameRenderer>().DrawToWindow();
         window.Present();
         const int rate = window.HasFocus() ? Device::FrameRate() : backgroundFrameRate;
@@ -50,10 +48,11 @@ void RunFrames(Window& window, Runtime& runtime) {
 
 void Play(const GameIdentity& game, const LaunchOptions& options) {
     Window window(game.title, options.size);
-    Runtime runtime({.dataFolder = options.dataFolder.empty() ? UserDataFolder(game) : std::filesystem::path(options.dataFolder),
-                     .seed = std::random_device()(),
-                     .screenSize = window.PixelSize(),
-                     .debug = options.debug});
+    Runtime runtime(
+        {.dataFolder = options.dataFolder.empty() ? UserDataFolder(game) : std::filesystem::path(options.dataFolder),
+         .seed = std::random_device()(),
+         .screenSize = window.PixelSize(),
+         .debug = options.debug});
     Device::SetRating(options.quality ? TypicalDevice(*options.quality) : MeasureDevice());
     window.ServeDevice();
     Use<Mixer>().Connect(Speaker::OpenDevice());

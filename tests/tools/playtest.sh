@@ -1,0 +1,30 @@
+# playtest holds a script to every line, and cannot press what a player could not.
+set -u
+playtest="$1/playtest"
+content="$(dirname "$0")/../content"
+failures=0
+
+# check STATUS OUTPUT SCRIPT: the script, played on the Doors scene, ends with that status and prints that text.
+check() {
+    local output status
+    output=$(printf 'scene Doors\n%s\n' "${3//; /$'\n'}" | "$playtest" --content "$content" - 2>&1)
+    status=$?
+    [[ $status == "$1" && $output == *"$2"* ]] && return
+    printf 'FAILED: %s\nstatus %s: %s\n' "$3" "$status" "$output"
+    failures=1
+}
+
+check 0 '{"texts": ["OPEN", "COVERED"]}' 'texts  # a comment'
+check 0 '' 'expect-no "door"; tap "OPEN"; expect "Behind the door"'
+check 0 '' 'press 0.5 0.66; expect-no "door"; release; until "door" 0'
+check 1 '-:4: tap Covered: no touch could reach it' 'tap Covered; tap Canvas/Open; tap Covered'
+check 1 'on screen: ["OPEN", "COVERED"]' 'until "door" 1'
+check 0 '{"preferences": {"a": 1, "b": 0.5, "c": "7"}' 'set a 1; set b 0.5; set c "7"; tap Open; relaunch; expect-no "door"; stored'
+check 1 '-:5: expect-stored a 2: it is 1' 'set a 1; relaunch; relaunch; expect-stored a 2'
+check 0 '{"stats": {"frames": 90,' 'stats; wait 1.5; stats'
+check 1 'the game logged an error' 'wait 0; scene Nowhere'
+check 1 'there is no such command' 'dance'
+check 1 'expected: move X Y S' 'move 1 1'
+check 1 'a quote is not closed' 'expect "OPEN'
+check 1 'as in +90m' 'clock 90'
+exit $failures

@@ -44,8 +44,9 @@ TEST_F(SoundSourceTest, TheDeviceFollowsVolumePauseSuspensionAndStop) {
     const auto loudness = [this, speaker = recorder.get()] {
         Frames();
         Samples heard(2048);
+        speaker->Record(heard);  // A change of level is eased in over this much.
         speaker->Record(heard);
-        return *std::max_element(heard.begin() + 1500, heard.end());
+        return std::ranges::max(heard);
     };
     Use<Mixer>().Connect(std::move(recorder));
     source->Play();

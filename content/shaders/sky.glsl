@@ -46,10 +46,10 @@ void main() {
     float disc = clamp((_SunSize - fromSun) * 400.0, 0.0, 1.0);
     color = mix(color, _SunColor.rgb, _SunColor.a * max(disc, 0.55 * halo * halo * halo));
 
-    vec2 overhead = direction.xz / (height + 0.22) * vec2(0.11, 0.2) + vec2(uSeconds * 0.002, 0);
-    float cloud = texture(uNoise, overhead).r + _Clouds - 0.92;
-    vec3 cloudColor = mix(_CloudColor.rgb, color, clamp(cloud * 2.2, 0.0, 0.55));
-    color = mix(color, cloudColor, _CloudColor.a * clamp(cloud * 14.0, 0.0, 1.0) * min(height * 6.0, 1.0));
+    vec2 overhead = direction.xz / (height + 0.3) * vec2(0.26, 0.5) + vec2(uSeconds * 0.002, 0);
+    float cloud = texture(uNoise, overhead).r + _Clouds - 1.0;
+    vec3 cloudColor = mix(_CloudColor.rgb, color, clamp(cloud * 2.0, 0.0, 0.4));
+    color = mix(color, cloudColor, _CloudColor.a * clamp(cloud * 9.0, 0.0, 1.0) * min(height * 6.0, 1.0));
 
     float haze = max(1.0 - height * 7.0, 0.0);
     oColor = vec4(mix(Grade(color), uFogColor, haze * haze), 1);

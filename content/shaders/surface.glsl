@@ -8,6 +8,9 @@ varying float vFog;
 varying vec3 vShaded;
 varying vec3 vShadowPosition;
 #endif
+#ifdef GRAIN
+varying vec3 vGrain;  // where in the texture, and how strongly
+#endif
 #ifdef LAMPS
 varying vec3 vPosition;
 varying vec3 vNormal;
@@ -23,6 +26,7 @@ uniform vec4 _Tint;           // = 1 1 1 1
 uniform vec4 _EmissionColor;  // = 0 0 0 1
 uniform float _Glow;          // = 1
 uniform float _Pulse;         // = 0
+uniform float _Grain;         // = 0.3
 uniform float ShaderTime;     // = 0
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -54,6 +58,13 @@ void main() {
 #ifdef SHADOWS
     vShaded = Grade(mix(albedo * sqrt(ambient) + added, glowing, glow));
     vShadowPosition = (uShadowMatrix * vec4(position + normal * uShadowOffset, 1)).xyz * 0.5 + 0.5;
+#endif
+#ifdef GRAIN
+    vec2 onWall = vec2(position.x + position.z, position.y);
+    vec2 onFace = abs(normal.y) > 0.75 ? position.xz : onWall;
+    // Only faces that are nearly level or upright have it: on a curve it would be smeared between the two.
+    float flatness = smoothstep(0.12, 0.24, abs(abs(normal.y) - 0.75)) * mix(0.55, 1.0, abs(normal.y));
+    vGrain = vec3(onFace / 7.0, _Grain * flatness * (1.0 - glow) * (1.0 - shine));
 #endif
 #ifdef LAMPS
     vPosition = position;
@@ -99,6 +110,10 @@ vec3 LampLight() {
 }
 #endif
 
+#ifdef GRAIN
+uniform sampler2D uGrain;
+#endif
+
 void main() {
     vec3 color = vLit;
 #ifdef SHADOWS
@@ -106,6 +121,9 @@ void main() {
 #endif
 #ifdef LAMPS
     color = sqrt(color * color + vAlbedo * LampLight());
+#endif
+#ifdef GRAIN
+    color *= 1.0 + (texture(uGrain, vGrain.xy).r - 0.5) * vGrain.z;
 #endif
     oColor = vec4(mix(color, uFogColor, clamp(vFog, 0.0, 1.0)), 1) * _Color.a;
 }

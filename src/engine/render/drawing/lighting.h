@@ -8,6 +8,7 @@
 namespace duskline {
 
 class GpuProgram;
+class GpuTexture;
 class Light;
 
 /// The light, air and colour adjustments of one picture.
@@ -35,6 +36,8 @@ struct Lighting {
     /// Exposure, contrast and saturation, as factors.
     Vec3 grade{1};
     std::vector<const Light*> lamps;
+    /// Laid over still scenery, when set.
+    const GpuTexture* grain = nullptr;
 };
 
 /// A light's colour times its intensity, in linear terms.

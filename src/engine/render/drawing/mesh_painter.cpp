@@ -43,6 +43,10 @@ void MeshPainter::Paint(const MeshDraw& draw) const {
     const std::vector<Vec4> lamps = LampsOn(draw);
     const bool shadowed = shadows && draw.IsSolid() && shadows->Covers(draw.bounds);
     std::string defines = SkinDefine(draw) + (shadowed ? shadows->Defines() : "");
+    if (draw.isScenery && draw.IsSolid() && lighting.grain) {
+        defines += "#define GRAIN\n";
+        lighting.grain->Bind();
+    }
     if (!lamps.empty()) defines += "#define LAMPS " + std::to_string(lamps.size() / 3) + "\n";
 
     const GpuProgram& program = material.Bind(draw.properties, defines);

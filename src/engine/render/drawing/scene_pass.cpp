@@ -60,7 +60,8 @@ void ScenePass::Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLa
     view.size = size;
     DrawList list(view);
     Collect(list, camera.layers);
-    const Lighting lighting = Lighting::OfScene();
+    Lighting lighting = Lighting::OfScene();
+    lighting.grain = grain.get();
     const std::vector<const MeshDraw*> seen = InSight(list);
     const MeshPainter painter(view, lighting, seen.empty() ? nullptr : UpdateShadows(list, lighting));
 

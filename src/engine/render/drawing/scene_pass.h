@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/drawing/flat_painter.h"
+#include "engine/render/drawing/noise_textures.h"
 #include "engine/render/drawing/scenery_batch.h"
 #include "engine/render/drawing/shadow_map.h"
 #include "engine/render/drawing/sky_painter.h"
@@ -26,6 +27,7 @@ private:
 
     SceneryBatch scenery;
     std::unique_ptr<ShadowMap> shadows;
+    std::unique_ptr<GpuTexture> grain = GrainTexture();
     SkyPainter sky;
     FlatPainter flats;
 };

@@ -7,19 +7,16 @@
 namespace duskline {
 namespace {
 
+constexpr int sideTexels = 2048;
 constexpr int textureUnit = 1;
 /// Shares of the map's radius.
 constexpr float centreAhead = 0.65f;
 constexpr float keptWithin = 0.2f;
 
-int SideFor(RenderPreset preset) {
-    return preset == RenderPreset::Low ? 1024 : 2048;
-}
-
 }  // namespace
 
 ShadowMap::ShadowMap(RenderPreset preset)
-    : preset(preset), texture(SideFor(preset), SideFor(preset), GpuTexture::Format::ShadowDepth), target(texture) {}
+    : preset(preset), texture(sideTexels, sideTexels, GpuTexture::Format::ShadowDepth), target(texture) {}
 
 void ShadowMap::Update(const View& view, const Lighting& lighting, std::span<const MeshDraw> draws,
                        std::size_t scenery) {
@@ -43,7 +40,7 @@ void ShadowMap::Aim(Vec3 toward, const Lighting& lighting) {
     toSun = lighting.toSun;
     const Quat rotation = LookRotation(-toSun, std::abs(toSun.y) > 0.99f ? axis::forward : axis::up);
     // Moving by whole texels keeps the edges of shadows from crawling.
-    const float texel = 2 * radius / static_cast<float>(texture.Width());
+    const float texel = 2 * radius / sideTexels;
     centre = rotation * (glm::round(Inverse(rotation) * toward / texel) * texel);
     matrix = View{.position = centre,
                   .rotation = rotation,
@@ -69,12 +66,11 @@ void ShadowMap::DrawCasters(std::span<const MeshDraw> draws) const {
 }
 
 void ShadowMap::ApplyTo(const GpuProgram& program) const {
-    const auto side = static_cast<float>(texture.Width());
     texture.Bind(textureUnit);
     program.Set("uShadowMap", float{textureUnit});
     program.Set("uShadowMatrix", matrix);
-    program.Set("uShadowTexel", 1 / side);
-    program.Set("uShadowOffset", 0.5f * radius / side);
+    program.Set("uShadowTexel", 1.0f / sideTexels);
+    program.Set("uShadowOffset", 0.5f * radius / sideTexels);
 }
 
 const char* ShadowMap::Defines() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/drawing/lighting.h"
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/gpu_texture.h"
@@ -16,7 +18,7 @@ public:
     void Paint(const Material& sky, View view, const Lighting& lighting) const;
 
 private:
-    GpuTexture clouds;
+    std::unique_ptr<GpuTexture> clouds;
     GpuMesh screen;
 };
 

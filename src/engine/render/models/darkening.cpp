@@ -62,13 +62,32 @@ private:
     std::vector<bool> filled;
 };
 
+/// For each vertex, the middle of the triangles that use it.
+std::vector<Vec3> FaceMiddles(const Mesh& mesh) {
+    std::vector<Vec4> sums(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corners = std::span(mesh.indices).subspan(i, 3);
+        Vec4 sum;
+        for (const std::uint32_t index : corners) sum += Vec4(mesh.vertices[index].position, 1);
+        for (const std::uint32_t index : corners) sums[index] += sum;
+    }
+    std::vector<Vec3> middles;
+    for (const Vec4& sum : sums) middles.push_back(Vec3(sum) / std::max(sum.w, 1.0f));
+    return middles;
+}
+
 }  // namespace
 
-void DarkenCreases(std::span<MeshVertex> vertices, const Mesh& surroundings, float strength) {
-    if (strength <= 0 || vertices.empty()) return;
-    const SurfaceGrid grid(surroundings);
-    for (MeshVertex& vertex : vertices) {
-        if (vertex.glow == 0) vertex.Brighten(1 - strength * grid.Enclosure(vertex.position, vertex.normal.Unpacked()));
+void DarkenCreases(Mesh& mesh, std::size_t count, float strength) {
+    if (strength <= 0 || count == 0) return;
+    const SurfaceGrid grid(mesh);
+    const std::vector<Vec3> middles = FaceMiddles(mesh);
+    for (std::size_t i = 0; i < count; ++i) {
+        MeshVertex& vertex = mesh.vertices[i];
+        const auto enclosure = [&](Vec3 at) { return grid.Enclosure(at, vertex.normal.Unpacked()); };
+        // A corner's colour spreads over its faces, so a buried corner must not darken a face that lies open.
+        const float inward = enclosure(Mix(vertex.position, middles[i], 0.7f));
+        if (vertex.glow == 0) vertex.Brighten(1 - strength * Mix(inward, enclosure(vertex.position), 0.35f));
     }
 }
 

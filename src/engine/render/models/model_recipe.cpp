@@ -191,7 +191,7 @@ Mesh BuildMesh(const ModelRecipe& recipe, const Palette& swaps) {
     const std::span own(mesh.vertices.data(), ownCount);
     const Bounds bounds = mesh.Measure();
     const bool stands = std::abs(bounds.min.y) < 0.08f && bounds.max.y > 0.4f;
-    DarkenCreases(own, mesh, recipe.crease);
+    DarkenCreases(mesh, ownCount, recipe.crease);
     DarkenNearGround(own, std::clamp(0.6f * bounds.max.y, 0.1f, 3.0f),
                      recipe.ground.value_or(stands ? standingGroundShade : 0));
     return mesh;

@@ -1,0 +1,80 @@
+#include "engine/camera/camera.h"
+
+#include "engine/camera/camera_director.h"
+#include "support/engine_test.h"
+
+namespace duskline {
+namespace {
+
+using CameraTest = EngineTest;
+
+TEST_F(CameraTest, ConversionsAgreeWithEachOtherAndWithTheProjection) {
+    const auto camera = Spawn<Camera>("{position: [1, 2, 3], rotation: [20, 90, 0], Camera: {}}");
+    const Vec3 point(9, 1, 2);
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 pixel = camera->WorldToScreen(point);
+        EXPECT_GT(pixel.x, Screen::Width() / 2);
+        EXPECT_GT(pixel.y, Screen::Height() / 2);
+        EXPECT_LT(Distance(camera->ScreenToWorld(pixel), point), 1e-4f);
+
+        const Ray ray = camera->ScreenRay(Vec2(pixel));
+        EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3f);
+        const Vec4 clip = camera->GetView().Matrix() * Vec4(point, 1);
+        EXPECT_LT(Distance(Vec2(clip) / clip.w * 0.5f + 0.5f, Vec2(camera->WorldToViewport(point))), 1e-5f);
+        EXPECT_LT(camera->WorldToViewport({-9, 2, 3}).z, 0);
+    }
+}
+
+class CameraDirectorTest : public EngineTest {
+protected:
+    CameraDirectorTest() { Frames(); }
+
+    Ref<Transform> eye = Spawn("{Camera: {}, CameraDirector: {blendSeconds: 1}}")->GetTransform();
+    Ref<VirtualCamera> first = Spawn<VirtualCamera>("{position: [0, 5, 0], VirtualCamera: {fieldOfView: 40}}");
+};
+
+TEST_F(CameraDirectorTest, CutsToTheFirstCameraAndBlendsOnFromWhereItIsInterrupted) {
+    EXPECT_EQ(eye->Position(), Vec3(0, 5, 0));
+    const auto second = Spawn("{position: [10, 5, 0], VirtualCamera: {fieldOfView: 80}}");
+    Frames(30);
+    EXPECT_NEAR(eye->Position().x, 5, 0.01f);
+    EXPECT_NEAR(eye->Get<Camera>()->fieldOfView, 60, 0.1f);
+
+    second->DestroyObject();
+    Frames(2);
+    EXPECT_NEAR(eye->Position().x, 5, 0.3f);
+    RunFor(1.1f);
+    EXPECT_EQ(eye->Position(), Vec3(0, 5, 0));
+}
+
+TEST_F(CameraDirectorTest, FollowsOverTheShoulderOrLooksAtItsTarget) {
+    first->follow = first->lookAt = Spawn("{position: [0, 1, 0], rotation: [0, 90, 0]}")->GetTransform();
+    first->body = VirtualCamera::Body::Shoulder;
+    Frames();
+    EXPECT_LT(Distance(eye->Position(), {-2, 1, -0.5f}), 1e-4f);
+    EXPECT_LT(Angle(eye->Forward(), axis::right), 0.1f);
+
+    first->body = VirtualCamera::Body::Offset;
+    first->followOffset = {0, 0, 3};
+    first->aimOffset = {0, 3, 0};
+    Frames();
+    EXPECT_LT(Distance(eye->Position(), {3, 1, 0}), 1e-4f);
+    EXPECT_LT(Angle(eye->Forward(), Vec3(-1, 1, 0)), 0.1f);
+}
+
+TEST_F(CameraDirectorTest, AShakeStaysWithinItsAmplitudeAndLeavesNothingBehind) {
+    first->noiseAmplitude = 2;
+    float widest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames();
+        widest = std::max(widest, Angle(eye->Forward(), axis::forward));
+    }
+    EXPECT_NEAR(widest, 2, 1);
+    first->noiseAmplitude = 0;
+    Frames();
+    EXPECT_LT(Angle(eye->Forward(), axis::forward), 0.05f);
+}
+
+}  // namespace
+}  // namespace duskline

@@ -1,0 +1,125 @@
+#include "engine/render/frame_renderer.h"
+
+#include "engine/camera/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_picture.h"
+#include "engine/render/models/model.h"
+#include "engine/render/outline.h"
+#include "support/engine_test.h"
+
+namespace duskline {
+namespace {
+
+using testing::ElementsAre;
+
+class FrameRendererTest : public EngineTest {
+protected:
+    FrameRendererTest() {
+        runtime->SetScreenSize({100, 100});
+        AddFile("models/cube.yaml", "{crease: 0, parts: [{box: 1, color: '808080'}]}");
+        camera = Spawn<Camera>("{position: [0, 0, -5], Camera: {background: '#000000'}}");
+    }
+
+    /// The red, green and blue drawn where that point is.
+    std::array<int, 3> ColorAt(Vec3 point) {
+        const Picture picture = Use<FrameRenderer>().Capture();
+        const Vec3 pixel = camera->WorldToScreen(point);
+        const std::uint8_t* color =
+            picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
+        return {color[0], color[1], color[2]};
+    }
+
+    static DrawCounts Counts() {
+        Use<FrameRenderer>().DrawOffscreen();
+        return Use<FrameRenderer>().Counts();
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(FrameRendererTest, ARenderersPropertiesAndLayerAreItsOwn) {
+    const auto flashing = Spawn<MeshRenderer>("{position: [1.5, 1, 0], MeshRenderer: {model: cube}}");
+    Spawn("{position: [-1.5, 1, 1], layer: UI, MeshRenderer: {model: cube}}");
+    flashing->properties.SetColor("_EmissionColor", {1, 0, 0});
+    EXPECT_EQ(ColorAt({1.5f, 1, 0})[0], 255);
+    EXPECT_NEAR(ColorAt({-1.5f, 1, 1})[0], 90, 40);
+
+    camera->layers = LayerMask::Named({"UI"});
+    EXPECT_THAT(ColorAt({1.5f, 1, 0}), ElementsAre(0, 0, 0));
+    EXPECT_GT(ColorAt({-1.5f, 1, 1})[0], 50);
+}
+
+TEST_F(FrameRendererTest, SceneryIsMergedAndCulledAndMayStillMoveOrGo) {
+    AddFile("models/row.yaml", "parts: [{box: 1, repeat: {count: 1000, step: [0, 0, -1]}}]");
+    const auto root = Spawn(R"(
+StaticScenery: {}
+children:
+  - {MeshRenderer: {model: cube}, copies: [{name: Left, position: [-2, 0, 0]}, {name: Right, position: [2, 0, 0]}]}
+  - {position: [0, -2, 0], MeshRenderer: {model: row}})")
+                          ->GetTransform();
+    EXPECT_EQ(Counts().calls, 1);
+    EXPECT_LT(Counts().triangles, 2000);
+
+    root->Find("Left")->SetPosition({-2, 2, 0});
+    root->Find("Right")->SetActive(false);
+    EXPECT_GT(ColorAt({-2, 2, 0})[0], 50);
+    EXPECT_EQ(ColorAt({-2, 0, 0})[0], 0);
+    EXPECT_EQ(ColorAt({2, 0, 0})[0], 0);
+}
+
+TEST_F(FrameRendererTest, SceneryCastsShadowsOnEveryPresetAndMoversAboveLow) {
+    Spawn(R"(
+children:
+  - {rotation: [45, 0, 0], Light: {}}
+  - {position: [0, 0, 2.5], scale: [9, 9, 1], MeshRenderer: {model: cube}}
+  - {position: [-2, 1.5, 0], StaticScenery: {}, MeshRenderer: {model: cube}}
+  - {position: [2, 1.5, 0], MeshRenderer: {model: cube}})");
+    for (const RenderPreset preset : EnumValues<RenderPreset>()) {
+        SCOPED_TRACE(EnumName(preset));
+        Use<Graphics>().preset = preset;
+        const int sunlit = ColorAt({0, -0.5f, 2})[0];
+        EXPECT_LT(ColorAt({-2, -0.5f, 2})[0], sunlit - 25);
+        EXPECT_EQ(ColorAt({2, -0.5f, 2})[0] < sunlit - 25, preset != RenderPreset::Low);
+    }
+}
+
+TEST_F(FrameRendererTest, AnOutlineSurroundsTheModelsBelowItWhileEnabled) {
+    const auto outline =
+        Spawn<Outline>("{Outline: {color: '#00ff00', width: 60}, children: [{MeshRenderer: {model: cube}}]}");
+    EXPECT_THAT(ColorAt({0.65f, 0, 0}), ElementsAre(0, 255, 0));
+    EXPECT_LT(ColorAt({})[1], 200);
+    outline->SetEnabled(false);
+    EXPECT_EQ(ColorAt({0.65f, 0, 0})[1], 0);
+}
+
+TEST_F(FrameRendererTest, ASpriteShowsItsFilledShare) {
+    AddFile("sprites/bar.svg", "<svg width='8' height='8'><rect width='8' height='8' fill='#00f'/></svg>");
+    Spawn("{position: [0, 2, 0], SpriteRenderer: {sprite: bar, size: [4, 1], properties: {_FillAmount: 0.25}}}");
+    Spawn("SpriteRenderer: {sprite: bar, size: 2, fill: Radial, properties: {_FillAmount: 0.3}}");
+    EXPECT_EQ(ColorAt({-1.5f, 2, 0})[2], 255);
+    EXPECT_EQ(ColorAt({-0.5f, 2, 0})[2], 0);
+    EXPECT_EQ(ColorAt({0.7f, 0.7f, 0})[2], 255);
+    EXPECT_EQ(ColorAt({0.5f, -0.7f, 0})[2], 0);
+    EXPECT_EQ(Counts().calls, 1);
+}
+
+TEST_F(FrameRendererTest, DrawingTheSameFrameTwiceGivesTheSamePicture) {
+    Spawn("{SceneAtmosphere: {sky: skies/night}, ParticleEmitter: {effect: explosion, playOnEnable: true}}");
+    const Picture before = Use<FrameRenderer>().Capture();
+    RunFor(0.2f);
+    const Picture first = Use<FrameRenderer>().Capture();
+    EXPECT_TRUE(first.pixels != before.pixels);
+    EXPECT_TRUE(first.pixels == Use<FrameRenderer>().Capture().pixels);
+}
+
+TEST_F(FrameRendererTest, AModelPictureIsFramedOnATransparentGround) {
+    AddFile("models/far_ball.yaml", "parts: [{sphere: 0.01, at: [7, 3, 1]}]");
+    const Picture icon = ModelPicture{Asset<Model>::Find("far_ball")}.Render(64, 32);
+    EXPECT_EQ(icon.At(32, 4)[3], 255);
+    EXPECT_EQ(icon.At(32, 27)[3], 255);
+    EXPECT_EQ(icon.At(8, 16)[3], 0);
+}
+
+}  // namespace
+}  // namespace duskline

@@ -10,7 +10,7 @@ class GpuTexture;
 
 /// A picture by name: "sprites/NAME.svg", a model's picture in "sprites/NAME.yaml", or "flags/fr" for a country's flag.
 /// A field may also describe a model's picture in place. Nothing is rasterised until it is drawn.
-class Sprite : public Owner {
+class Sprite {
 public:
     static constexpr std::string_view folder = "sprites";
     static std::shared_ptr<Sprite> Load(const std::string& name);
@@ -19,7 +19,10 @@ public:
     using Source = std::function<Picture(int, int)>;
 
     Sprite(Source source, Vec2 size, std::optional<UiEdges> border = {});
-    ~Sprite() override;
+    ~Sprite();
+
+    /// No other sprite of this process has the same.
+    int Serial() const { return serial; }
 
     /// As it was drawn, in canvas units.
     Vec2 Size() const { return size; }
@@ -31,6 +34,7 @@ public:
     const GpuTexture& Texture() const;
 
 private:
+    int serial;
     Source source;
     Vec2 size;
     std::optional<UiEdges> border;

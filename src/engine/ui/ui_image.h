@@ -38,6 +38,7 @@ private:
 
     void Describe(Fields& fields) override;
     Rect ShownArea(const Rect& area) const;
+    void PaintShine(UiPainter& painter, const Rect& area, float progress) const;
     void PaintLayers(UiPainter& painter, const Rect& area) const;
 
     Asset<Sprite> sprite;
@@ -50,6 +51,8 @@ private:
     bool stretch = false;
     /// Scales a sliced sprite's edges.
     float borderScale = 1;
+    /// Degrees a second, clockwise, in real time.
+    float spin = 0;
     Ref<UiShine> shine;
     Ref<UiOutline> outline;
 };

@@ -79,7 +79,7 @@ public:
     /// The upright box around it in pixels, whatever its canvas's space.
     Rect ScreenArea() const;
     bool ContainsScreenPoint(Vec2 pixels) const;
-    /// Where a pixel lies in its own space; nothing at scale 0 or outside any canvas.
+    /// Where a pixel lies in its own space; nothing at scale 0.
     std::optional<Vec2> ScreenToLocal(Vec2 pixels) const;
 
     /// Arranges its layouts and those below it now, rather than at the end of the frame.

@@ -33,7 +33,6 @@ private:
     void Describe(Fields& fields) override;
     void AttachTo(UiRect& rect) override;
     void OnDisable() override;
-    void OnPointerDown(const Pointer&) override { StopMoving(); }
     bool WantsDrag(const Pointer& pointer) const override;
     void OnDragBegin(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
@@ -45,6 +44,8 @@ private:
     /// How far it has moved from position 0.
     float Travel(int coordinate) const;
     void SetTravel(int coordinate, float travel);
+    /// The nearest travel at which it may rest.
+    float Limited(int coordinate, float travel) const;
     float ScrollPosition(int coordinate) const;
     void SetScrollPosition(int coordinate, float value);
     void Glide(float seconds);

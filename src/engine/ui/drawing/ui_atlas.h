@@ -1,0 +1,55 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/ui/sprite.h"
+#include "engine/ui/text/text_style.h"
+
+namespace duskline {
+
+/// `Shape` is white wherever the sprite is not clear.
+enum class SpriteLook { Plain, Grey, Shape };
+
+/// A picture's place in the atlas.
+struct Patch {
+    const GpuTexture* page = nullptr;
+    /// From the picture's bottom left; its height is negative.
+    Rect uv;
+    /// Of a letter: where it lies, in pixels from the pen.
+    Rect area;
+};
+
+/// Sprites and letters, rasterised at the size they show and packed into a few textures.
+class UiAtlas {
+public:
+    UiAtlas();
+    ~UiAtlas();
+
+    /// At no less than about that many pixels per unit of the sprite.
+    const Patch& Find(const Sprite& sprite, float scale, SpriteLook look);
+    const Patch& Find(Typeface font, char32_t code, int pixelSize, float outlinePixels);
+    const Patch& White();
+
+    /// Starts afresh when it has grown too large. No patch may be in use.
+    void Trim();
+
+private:
+    struct Shelf {
+        GpuTexture* page;
+        int top;
+        int height;
+        int used;
+    };
+
+    Patch Add(const Picture& picture);
+    Shelf& ShelfFor(int width, int height);
+
+    std::unordered_map<std::uint64_t, Patch> sprites;
+    std::unordered_map<std::uint64_t, Patch> letters;
+    std::vector<std::unique_ptr<GpuTexture>> pages;
+    std::vector<Shelf> shelves;
+    /// Of the last page.
+    int usedHeight = 0;
+};
+
+}  // namespace duskline

@@ -17,7 +17,9 @@ constexpr float shineHalfWidth = 0.16f;
 const Color shineLight{0.6f, 0.6f, 0.55f};
 
 /// Positive on the side of `point` that the normal points to.
-Vec3 Beyond(Vec2 point, Vec2 normal) { return {normal, -Dot(point, normal)}; }
+Vec3 Beyond(Vec2 point, Vec2 normal) {
+    return {normal, -Dot(point, normal)};
+}
 
 /// The largest area of the sprite's shape in the middle of the given one.
 Rect Contained(Vec2 spriteSize, const Rect& area) {
@@ -25,9 +27,15 @@ Rect Contained(Vec2 spriteSize, const Rect& area) {
     return {area.Centre() - size * 0.5f, size};
 }
 
-int CoordinateOf(UiImage::FillDirection direction) { return static_cast<int>(direction) / 2; }
-bool IsReversed(UiImage::FillDirection direction) { return static_cast<int>(direction) % 2 == 1; }
-bool IsRound(UiImage::FillDirection direction) { return direction >= UiImage::FillDirection::Clockwise; }
+int CoordinateOf(UiImage::FillDirection direction) {
+    return static_cast<int>(direction) / 2;
+}
+bool IsReversed(UiImage::FillDirection direction) {
+    return static_cast<int>(direction) % 2 == 1;
+}
+bool IsRound(UiImage::FillDirection direction) {
+    return direction >= UiImage::FillDirection::Clockwise;
+}
 
 Rect FilledPart(Rect area, UiImage::FillDirection direction, float fill) {
     const int i = CoordinateOf(direction);
@@ -111,7 +119,7 @@ void UiImage::PaintShine(UiPainter& painter, const Rect& area, float progress) c
     const float way = Dot(glm::abs(shineDirection), area.size);
     const float halfWidth = way * shineHalfWidth;
     const Vec2 crest = area.Centre() + shineDirection * (progress - 0.5f) * (way + 2 * halfWidth);
-    for (const Vec2 side : {shineDirection, -shineDirection}) {
+    for (const Vec2& side : {shineDirection, -shineDirection}) {
         const Vec3 ramp = Beyond(crest + side * halfWidth, -side) / halfWidth;
         const UiPainter::Cut cut(painter, Beyond(crest, side), ramp);
         painter.Image(sprite.Get(), area, {shineLight.WithAlpha(Alpha()), SpriteLook::Shape, borderScale, true, ramp});

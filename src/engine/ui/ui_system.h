@@ -40,11 +40,13 @@ public:
     /// be interactable, or, when it is part of none, past everything in front of it.
     bool WouldReach(Vec2 point, Ref<UiRect> target) const;
 
+    /// Fits the canvases and arranges their layouts now. The engine does so every frame.
+    void Arrange();
+
 private:
     void Step(Phase phase) override;
     void OnSuspend(bool suspended) override;
     void ReadPointer();
-    void Arrange();
 
     std::unique_ptr<PointerRouter> router;
     std::unique_ptr<UiDrawLayer> drawLayer;

@@ -59,7 +59,7 @@ void FrameRenderer::Draw() {
 void FrameRenderer::DrawCameras(int width, int height) {
     const bool low = Use<Graphics>().preset == RenderPreset::Low;
     const float fitting = std::sqrt(lowPixelBudget / static_cast<float>(width * height));
-    const float scale = low && !NeedsFullResolution() ? std::min(fitting, 1.0f) : 1;
+    const float scale = low ? std::min(fitting, 1.0f) : 1;
     const Vec2 size = glm::ceil(Vec2(width, height) * scale);
     const bool direct = low && scale == 1;
     RenderTarget& target =
@@ -74,12 +74,6 @@ void FrameRenderer::DrawCameras(int width, int height) {
         scenePass->Draw(*camera, size, layers);
     }
     if (!direct) target.CopyTo(*frame);
-}
-
-bool FrameRenderer::NeedsFullResolution() const {
-    return std::ranges::any_of(LiveList<Camera>::All(), [this](const Camera* camera) {
-        return std::ranges::any_of(layers, [camera](const auto& layer) { return layer->NeedsFullResolution(*camera); });
-    });
 }
 
 }  // namespace duskline

@@ -21,14 +21,10 @@ class DrawLayer {
 public:
     virtual ~DrawLayer() = default;
 
-    /// After a camera's solid models and sky, before its see-through things; its depth buffer is still there.
-    virtual void DrawBehindEffects(const Camera&, const View&) {}
     /// After all that a camera shows; its depth buffer is still there.
     virtual void DrawOverEffects(const Camera&, const View&) {}
     /// Last, at the frame's full size in pixels.
     virtual void DrawOverlay(Vec2 /*size*/) {}
-    /// Whether it draws something for this camera that must stay sharp. Otherwise Low may draw a smaller 3D picture.
-    virtual bool NeedsFullResolution(const Camera&) const { return false; }
 };
 
 /// Draws frames of the screen's size: `Use<FrameRenderer>()`. It touches the graphics device only when it draws,
@@ -50,14 +46,13 @@ public:
     /// Of the last frame drawn.
     DrawCounts Counts() const { return counts; }
 
-    /// For a layer: draws renderers that it hosts, now, over all that is there; models are lit by the scene's sun, if
-    /// there is one. It leaves the scissor as it is, and changes the program, vertex array, texture and draw state.
+    /// For a layer: draws renderers that it hosts, now, over all that is there; models get a studio's light.
+    /// It leaves the scissor as it is, and changes the program, vertex array, texture and draw state.
     void DrawHosted(std::span<Renderer* const> renderers, const View& view, float opacity = 1);
 
 private:
     void Draw();
     void DrawCameras(int width, int height);
-    bool NeedsFullResolution() const;
 
     std::vector<Ref<DrawLayer>> layers;
     std::unique_ptr<ScenePass> scenePass;

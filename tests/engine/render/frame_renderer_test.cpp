@@ -93,8 +93,16 @@ TEST_F(FrameRendererTest, AnOutlineSurroundsTheModelsBelowItWhileEnabled) {
     EXPECT_EQ(ColorAt({0.65f, 0, 0})[1], 0);
 }
 
+TEST_F(FrameRendererTest, ASkinIsDrawnAndCulledWhereItsBonesAre) {
+    AddFile("models/fist.yaml", "parts: [{box: 1, at: [50, 0, 0], bone: Hand}]");
+    const auto figure = Spawn("children: [{SkinnedRenderer: {model: fist}}, {name: Hand, position: [50, 0, 0]}]");
+    EXPECT_EQ(Counts().calls, 0);
+    figure->GetTransform()->Find("Hand")->SetPosition({1, 2, 0});
+    EXPECT_GT(ColorAt({1, 2, 0})[0], 50);
+}
+
 TEST_F(FrameRendererTest, ASpriteShowsItsFilledShare) {
-    AddFile("sprites/bar.svg", "<svg width='8' height='8'><rect width='8' height='8' fill='#00f'/></svg>");
+    AddFile("sprites/bar.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00f"/></svg>)");
     Spawn("{position: [0, 2, 0], SpriteRenderer: {sprite: bar, size: [4, 1], properties: {_FillAmount: 0.25}}}");
     Spawn("SpriteRenderer: {sprite: bar, size: 2, fill: Radial, properties: {_FillAmount: 0.3}}");
     EXPECT_EQ(ColorAt({-1.5f, 2, 0})[2], 255);

@@ -57,15 +57,6 @@ Lighting Lighting::OfScene() {
     return lighting;
 }
 
-Lighting Lighting::AmongPanels(const View& view) {
-    Lighting lighting = OfScene();
-    if (lighting.sunColor == Vec3() && lighting.lamps.empty()) return Studio(view);
-    lighting.fogStart = Lighting().fogStart;
-    lighting.fogEnd = Lighting().fogEnd;
-    lighting.grade = Vec3(1);
-    return lighting;
-}
-
 Lighting Lighting::Studio(const View& view) {
     return {.toSun = view.rotation * Normalized(Vec3(-0.45f, 0.7f, -0.6f))};
 }

@@ -15,8 +15,7 @@ class Light;
 struct Lighting {
     /// From the live lights, the atmosphere and the colour grade.
     static Lighting OfScene();
-    /// The scene's lights with no fog or grade; a studio's where the scene has none.
-    static Lighting AmongPanels(const View& view);
+    /// An even light from the viewer's upper left, with no fog.
     static Lighting Studio(const View& view);
 
     /// Sets all that "view.glsl" declares, and the ambient light.

@@ -72,8 +72,6 @@ void ScenePass::Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLa
     PaintSolids(painter, seen);
     const Asset<Material>& skyMaterial = Use<Graphics>().atmosphere.sky;
     if (skyMaterial && camera.backdrop == Camera::Backdrop::Sky) sky.Paint(*skyMaterial, view, lighting);
-    for (const auto& layer : layers) layer->DrawBehindEffects(camera, view);
-
     PaintSeeThrough(painter, seen, view);
     flats.Paint(list, lighting, DepthMode::Test);
     for (const auto& layer : layers) layer->DrawOverEffects(camera, view);
@@ -85,7 +83,7 @@ void ScenePass::DrawAlone(std::span<Renderer* const> renderers, const View& view
         const Ref<Outline> outline = renderer->GetInParents<Outline>();
         list.Collect(*renderer, outline && outline->IsLive() ? outline.Get() : nullptr);
     }
-    const Lighting lighting = Lighting::AmongPanels(view);
+    const Lighting lighting = Lighting::Studio(view);
     const std::vector<const MeshDraw*> seen = InSight(list);
     if (!seen.empty()) {
         const MeshPainter painter(view, lighting, nullptr, opacity);

@@ -6,19 +6,30 @@
 
 namespace duskline {
 
+template <class Predicate>
+void Mixer::EndPlaybacks(Predicate isOver) {
+    playbacks.remove_if([&](Playback& playback) {
+        if (!isOver(playback)) return false;
+        if (playback.channel) releases.emplace_back(Release{std::move(playback.channel)}).channel->Mute();
+        return true;
+    });
+}
+
 void Mixer::Connect(std::unique_ptr<Speaker> value) {
     for (Playback& playback : playbacks) playback.channel.reset();
+    releases.clear();
     speaker = std::move(value);
 }
 
 void Mixer::Start(Ref<SoundSource> source) {
-    playbacks.remove_if([&](const Playback& playback) { return playback.source == source; });
+    EndPlaybacks([&](const Playback& playback) { return playback.source == source; });
     Follow(playbacks.emplace_back(Playback{source}));
 }
 
 void Mixer::Step(Phase phase) {
     if (phase != Phase::Effects) return;
-    playbacks.remove_if([this](Playback& playback) { return !Advance(playback); });
+    releases.remove_if([](Release& release) { return (release.secondsLeft -= Time::RealDelta()) <= 0; });
+    EndPlaybacks([this](Playback& playback) { return !Advance(playback); });
 }
 
 void Mixer::OnSuspend(bool suspended) {

@@ -30,12 +30,21 @@ private:
         std::unique_ptr<Speaker::Channel> channel;
     };
 
+    /// A channel that is dying away: cut off at once, it would click.
+    struct Release {
+        std::unique_ptr<Speaker::Channel> channel;
+        float secondsLeft = 0.1f;
+    };
+
+    template <class Predicate>
+    void EndPlaybacks(Predicate isOver);
     /// False once it is over.
     bool Advance(Playback& playback);
     void Follow(Playback& playback);
 
     std::unique_ptr<Speaker> speaker;
     std::list<Playback> playbacks;
+    std::list<Release> releases;
 };
 
 }  // namespace duskline

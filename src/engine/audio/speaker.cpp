@@ -69,6 +69,10 @@ void Speaker::Channel::Adjust(float gain, float pitch, bool loop) {
     alSourcei(source, AL_LOOPING, loop);
 }
 
+void Speaker::Channel::Mute() {
+    alSourcef(source, AL_GAIN, 0);
+}
+
 void Speaker::Channel::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) return;
     ALint state = 0;

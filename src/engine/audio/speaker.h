@@ -20,6 +20,8 @@ public:
         ~Channel();
 
         void Adjust(float gain, float pitch, bool loop);
+        /// The device eases it down over a few milliseconds.
+        void Mute();
         void SetPaused(bool value);
 
     private:

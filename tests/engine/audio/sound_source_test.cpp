@@ -41,7 +41,8 @@ TEST_F(SoundSourceTest, WithNoDeviceItPlaysForTheSoundsLengthAtItsPitchOnRealTim
 TEST_F(SoundSourceTest, TheDeviceFollowsVolumePauseSuspensionAndStop) {
     std::unique_ptr<Speaker> recorder = Speaker::OpenRecorder();
     ASSERT_TRUE(recorder);
-    const auto loudness = [this, speaker = recorder.get()] {
+    Speaker* const speaker = recorder.get();
+    const auto loudness = [&] {
         Frames();
         Samples heard(2048);
         speaker->Record(heard);  // A change of level is eased in over this much.
@@ -65,6 +66,10 @@ TEST_F(SoundSourceTest, TheDeviceFollowsVolumePauseSuspensionAndStop) {
     runtime->Resume();
     EXPECT_GT(loudness(), 0.1f);
     source->Stop();
+    Frames();
+    Samples tail(256);
+    speaker->Record(tail);
+    EXPECT_GT(std::ranges::max(tail), 0.1f) << "it fades, rather than clicks";
     EXPECT_LT(loudness(), 0.001f);
 }
 

@@ -100,7 +100,11 @@ void NavigationAgent::Advance(float seconds) {
 
 Vec3 NavigationAgent::NextCorner() {
     std::vector<Vec3> corners = route->Corners();
-    if (corners.size() > 1) route->Straighten(corners[1]);
+    if (corners.size() > 1) {
+        route->Straighten(corners[1]);
+        route->Straighten(corners.back());
+        corners = route->Corners();
+    }
     if (Distance(route->End(), destination) <= lastStepReach) {
         const bool isOnLastStep = Length(Flat(destination - position)) <= lastStepReach && corners.size() <= 1;
         if (isOnLastStep) corners.clear();
@@ -131,8 +135,9 @@ Vec3 NavigationAgent::Avoid(Vec3 heading) const {
 
 void NavigationAgent::MoveTo(Vec3 target) {
     const Vec3 onMesh = route->MoveTo(target);
-    const bool mayStray = Length(Flat(destination - target)) <= lastStepReach;
-    const Vec3 stray = ClampLength(Flat(target - onMesh), mayStray ? lastStepReach : strayDistance);
+    const bool isOnLastStep = Length(Flat(destination - target)) <= lastStepReach;
+    const float allowed = std::max(strayDistance, isOnLastStep ? Length(Flat(destination - route->End())) : 0);
+    const Vec3 stray = ClampLength(Flat(target - onMesh), allowed);
     strayDistance = Length(stray);
     position = Vec3(onMesh.x, position.y, onMesh.z) + stray;
     position.y = NavigationWorld::GroundHeight(position);

@@ -13,10 +13,9 @@ constexpr int maxSearchNodes = 4096;
 constexpr int maxRoutePolygons = 512;
 constexpr int maxCorners = 16;
 constexpr int maxCoveredTilesPerSide = 24;
-constexpr float straightenRange = 20;
 
 int TileAt(float coordinate) {
-    return int(std::floor(coordinate / navigationTileSize));
+    return int(std::floor((coordinate - navigationOrigin) / navigationTileSize));
 }
 
 /// The tiles between two coordinates, cut short around the first when the second is absurdly far.
@@ -33,7 +32,8 @@ Vec3 ToVector(const float* v) {
 }  // namespace
 
 NavigationMesh::NavigationMesh() {
-    const dtNavMeshParams layout{{0, 0, 0}, navigationTileSize, navigationTileSize, maxTiles, maxPolygonsPerTile};
+    const dtNavMeshParams layout{
+        {navigationOrigin, 0, navigationOrigin}, navigationTileSize, navigationTileSize, maxTiles, maxPolygonsPerTile};
     mesh.init(&layout);
     query.init(&mesh, maxSearchNodes);
 }
@@ -113,7 +113,7 @@ std::vector<Vec3> Route::Corners() {
 }
 
 void Route::Straighten(const Vec3& corner) {
-    corridor.optimizePathVisibility(&corner.x, straightenRange, &mesh.query, &mesh.filter);
+    corridor.optimizePathVisibility(&corner.x, Length(Flat(corner - Start())), &mesh.query, &mesh.filter);
 }
 
 }  // namespace duskline

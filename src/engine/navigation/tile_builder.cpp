@@ -29,7 +29,7 @@ template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 float FieldStart(int tile) {
-    return tile * navigationTileSize - borderCells * navigationCellSize;
+    return navigationOrigin + tile * navigationTileSize - borderCells * navigationCellSize;
 }
 
 /// The stretch of a vertical line that lies inside a solid.

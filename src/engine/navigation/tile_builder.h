@@ -23,6 +23,10 @@ constexpr float navigationCellSize = 0.125f;
 constexpr int navigationTileCells = 64;
 constexpr float navigationTileSize = navigationCellSize * navigationTileCells;
 
+/// The x and z at which tile 0 begins. It is no round number, because a walk exactly along an edge between polygons
+/// confuses the path finder, and levels are laid out on round numbers.
+constexpr float navigationOrigin = -4.013f;
+
 /// Whether the solid is near enough to the tile to shape it.
 bool ShapesTile(const NavigationSolid& solid, int tileX, int tileZ);
 

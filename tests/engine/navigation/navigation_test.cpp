@@ -70,6 +70,21 @@ TEST_F(NavigationTest, ALongOpenWalkIsStraightAndClimbsARamp) {
     EXPECT_TRUE(RunUntil([&] { return HasArrived(agent); }, 88.0f / 5));
 }
 
+TEST_F(NavigationTest, EveryWalkThroughAClutteredYardArrivesInGoodTime) {
+    for (int i = 0; i < 25; ++i) {
+        const auto wall = AddWall({i % 5 * 5.0f - 10, 0.5f, i / 5 * 5.0f + 2}, {2.5f, 1, 0.6f});
+        wall->GetTransform()->SetEuler({0, i % 3 * 45.0f, 0});
+    }
+    const auto agent = AddAgent({});
+    for (int walk = 0; walk < 200; ++walk) {
+        const Vec3 goal(Random::Int(-12, 13), 0, Random::Int(0, 25));
+        if (!Navigation::NearestPoint(goal, 0.1f)) continue;
+        const float seconds = 1 + 1.3f * Distance(At(agent), goal) / agent->speed;
+        agent->SetDestination(goal);
+        ASSERT_TRUE(RunUntil([&] { return HasArrived(agent); }, seconds)) << "walk " << walk;
+    }
+}
+
 TEST_F(NavigationTest, AnObstacleCountsOnlyWhileEnabled) {
     const auto gate = Spawn("{position: [0, 1, 5], NavigationObstacle: {size: [70, 2, 0.05]}}");
     EXPECT_FALSE(Navigation::CanWalk({}, {0, 0, 10}, 0.4f));

@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/render/live_list.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_system.h"
 
 namespace duskline {
@@ -52,9 +53,12 @@ void UiCanvas::OnEnable() {
     Use<UiSystem>();
     LiveList<UiCanvas>::Add(this);
     FitToScreen();
+    UiLayout::ArrangeTree(*GetTransform(), false);
 }
 
-void UiCanvas::OnDisable() { LiveList<UiCanvas>::Remove(this); }
+void UiCanvas::OnDisable() {
+    LiveList<UiCanvas>::Remove(this);
+}
 
 const UiCanvas& UiCanvas::Outermost() const {
     const Ref<Transform> parent = GetTransform()->Parent();

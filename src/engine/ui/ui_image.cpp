@@ -14,7 +14,7 @@ const Vec2 shineDirection{0.94f, -0.34f};
 /// Half the band's width, as a share of the way it goes.
 constexpr float shineHalfWidth = 0.16f;
 /// Light that is added to the image.
-const Color shineLight{0.6f, 0.6f, 0.55f};
+const Color shineLight{0.38f, 0.38f, 0.42f};
 
 /// Positive on the side of `point` that the normal points to.
 Vec3 Beyond(Vec2 point, Vec2 normal) {

@@ -8,6 +8,9 @@ void UiElement::OnLoaded() {
     AttachTo(*GetRect());
 }
 
-void UiElement::OnCreate() { AttachTo(*GetRect()); }
+void UiElement::OnCreate() {
+    const bool addedByCode = Source().file.empty();
+    if (addedByCode) AttachTo(*GetRect());
+}
 
 }  // namespace duskline

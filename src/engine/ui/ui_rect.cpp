@@ -85,6 +85,7 @@ void UiRect::Describe(Fields& fields) {
     fields.Optional("margin", margin);
     if (!fields.IsReading()) return;
 
+    anchoredPosition += Vec2(LocalPosition());
     anchorMin = anchors.min;
     anchorMax = anchors.max;
     pivot = anchors.pivot;

@@ -6,6 +6,7 @@
 #include "engine/render/live_list.h"
 #include "engine/ui/drawing/ui_draw_layer.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/touch_relay.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_layout.h"
@@ -32,6 +33,15 @@ bool Catches(const UiNode& node, Vec2 point) {
 std::optional<Vec2> CentreOfShown(const UiNode& node, const Rect& local) {
     const Rect shown = Intersection(node.GetProjection().BoxOf(local), node.clip);
     return IsEmpty(shown) ? std::nullopt : std::optional(shown.Centre());
+}
+
+/// Whether the thing that was hit hands a touch at that point on to the target, or to the control around it.
+bool Relays(const Transform& hit, Vec2 point, Ref<UiRect> target) {
+    const Ref<TouchRelay> relay = hit.GetInParents<TouchRelay>();
+    const Ref<UiRect> through = relay ? relay->RelayTarget() : nullptr;
+    if (!through || !(target->IsWithin(through) || through->IsWithin(target))) return false;
+    const auto hits = Use<UiSystem>().Raycast(point);
+    return std::find(hits.begin(), hits.end(), through) != hits.end();
 }
 
 void CollectScrollViews(Transform& object, std::vector<Ref<UiScrollView>>& found) {
@@ -85,12 +95,14 @@ std::optional<Vec2> UiSystem::VisibleCentre(Ref<UiRect> target) const {
 }
 
 bool UiSystem::WouldReach(Vec2 point, Ref<UiRect> target) const {
+    if (!target) return false;
     Ref<Transform> control = NearestHandlerObject(target);
     if (control && control != target && control->Get<UiScrollView>()) control = {};
     const std::vector<UiNode> nodes = ListOverlayNodes();
     for (const UiNode& node : nodes | std::views::reverse) {
         if (!control && node.transform == target.Get()) return node.clip.Contains(point);
         if (!Catches(node, point)) continue;
+        if (Relays(*node.transform, point, target)) return true;
         if (!control) return node.transform->IsWithin(target);
         return NearestHandlerObject(node.transform) == control && AnswersTouches(*control);
     }

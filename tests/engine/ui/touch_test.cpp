@@ -1,4 +1,5 @@
 #include "engine/camera/camera.h"
+#include "engine/ui/touch_relay.h"
 #include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_text_field.h"
@@ -9,6 +10,11 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+struct Window final : Component, TouchRelay {
+    Ref<UiRect> RelayTarget() const override { return target; }
+    Ref<UiRect> target;
+};
 
 class UiTouchTest : public UiTest {
 protected:
@@ -103,6 +109,8 @@ TEST_F(UiTouchTest, WouldReachKnowsWhatCoversATarget) {
     Named("Dim")->SetActive(true);
     EXPECT_FALSE(reaches("Label"));
     EXPECT_TRUE(reaches("Hint"));
+    Named("Dim")->GetObject()->Add<Window>()->target = Named("Button");
+    EXPECT_TRUE(reaches("Label"));
 }
 
 TEST_F(UiTouchTest, ADragGoesToTheListOfItsDirectionAndCancelsTheTap) {

@@ -10,7 +10,7 @@ class PhysicsBody;
 /// Switches the bodies and colliders of a skeleton between animated and loose, and pushes them.
 class RagDollController final : public Component {
 public:
-    /// Gathers the active bodies and colliders, and makes the bodies kinematic. Creation does this too.
+    /// Gathers the active bodies and the colliders on them, and makes the bodies kinematic. Creation does this too.
     void Initialize();
     void ChangeRigidbodyKinematicState(bool kinematic);
     /// Colliders that are switched on also become solid.

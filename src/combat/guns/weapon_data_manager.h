@@ -65,6 +65,8 @@ public:
     std::vector<ResourceType> GetAvailableResourceTypes() const;
     /// The base cost lines of every owned gun that can still be upgraded.
     Cost GetRequirementInfos() const;
+    /// Over those lines of one kind, the sum of each base amount divided by its growth per level.
+    int GetRequirementAmount(ResourceType type) const;
 
 private:
     void Describe(Fields& fields) override;

@@ -27,6 +27,7 @@ public:
     int LootUnlockLevel() const { return lootData.at(0).level; }
     int ChestBoxUnlockLevel() const { return tutorialChestData.at(0).level; }
     std::optional<std::vector<ChestBoxResource>> TutorialLootResources(int level) const;
+    const std::vector<TutorialChestData>& ScriptedChests() const { return tutorialChestData; }
     /// Empty unless that count of levels played has a scripted chest.
     Asset<ChestData> GetTutorialChestData(int level) const;
     /// The chest for the level just finished, or chest_index::none.

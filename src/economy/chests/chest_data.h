@@ -7,6 +7,9 @@ namespace duskline {
 
 class Sprite;
 
+/// The currencies that a chest of that kind can roll.
+std::vector<ResourceType> CurrenciesOf(ChestBoxType type);
+
 struct UnlockDuration {
     int hours = 0;
     int minutes = 0;

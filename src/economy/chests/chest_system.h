@@ -56,7 +56,10 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
     void OnStart() override;
+    void CheckChestList() const;
+    void CheckEarlyChests() const;
     void OnChestTimeDataLoad(const ChestTime& chestTime);
     Asset<ChestData> Claim(Asset<ChestData> chest);
 

@@ -47,11 +47,12 @@ public:
     int GoldAmountForMissingResources(const Cost& cost) const;
     bool IsGoldAvailableForMissingResources(const Cost& cost) const;
 
-    /// A gear record becomes an entry itself; any other is counted in and stays the caller's.
+    /// A gear record becomes an entry itself, or a copy does if it already is one. Any other is counted in, and stays
+    /// the caller's.
     void AddResource(const ResourceInfoPtr& info);
     /// Gear arrives as that many separate items.
     void AddResource(ResourceType type, int amount);
-    /// Amounts stop at 0.
+    /// Amounts stop at 0. Gear leaves only by DeleteResource.
     void SubtractResource(ResourceType type, int amount);
     void SubtractResource(const ResourceInfoPtr& info);
     /// Subtracts every line.
@@ -71,6 +72,8 @@ private:
     void Save() const;
     ResourceInfoPtr FindEntry(ResourceType type) const;
     ResourceInfoPtr CountIn(ResourceType type, int amount);
+    ResourceInfoPtr CountOut(ResourceType type, int amount);
+    void AppendItems(const ResourceInfoPtr& item);
 
     Asset<ResourceCatalog> catalog;
     Asset<TierColorData> tierColorData;

@@ -29,4 +29,8 @@ using Cost = std::vector<UpgradeRequirementInfo>;
 /// The first line of that kind; one that asks for nothing when there is none.
 UpgradeRequirementInfo CostLineOf(const Cost& cost, ResourceType type);
 
+/// Whether the cost has the shape that the lobby's two cost lines, and the shortfall dialog, are made for.
+bool IsUpgradePrice(const Cost& cost);
+inline constexpr char upgradePriceRule[] = "a cost is money and then one kind of shard or badge";
+
 }  // namespace duskline

@@ -13,6 +13,7 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void KeepOnScreen();
 
     Ref<UiText> Text;
 };

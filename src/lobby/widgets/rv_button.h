@@ -37,6 +37,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void Press();
+    void OnAdEnded(bool wasWatched);
     void RefreshIcons();
 
     Ref<SceneObject> Ticket;

@@ -24,6 +24,8 @@ private:
     void SetLocked(bool locked);
 
     Ref<Transform> padlock;
+    /// Catches the taps meant for the target while that is locked.
+    Ref<UiButton> lockButton;
     Ref<UiButton> targetButton;
     Ref<UiText> unlockText;
     Ref<ParticleEmitter> unlockParticle;

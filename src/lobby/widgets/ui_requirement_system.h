@@ -11,6 +11,7 @@ class UIResourceViewBase;
 class UpgradeButton;
 struct PlayableCharacterData;
 struct WeaponData;
+enum class RewardAdType;
 
 /// Shows a cost on as many of the views as it has lines, against what the player owns, and hides the rest.
 void ShowCost(const std::vector<Ref<UIResourceViewBase>>& views, const Cost& cost);
@@ -28,6 +29,9 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void EquipWeapon();
+    void EquipCharacter();
+    void PayOrOffer(const Cost& cost, Callback<> purchase, RewardAdType adType);
     void OnWeaponUpgradeClick(bool isRvActive);
     void WeaponUpgrade(bool isSubtract);
     void OnCharacterUpgradeClick(bool isRvActive);

@@ -35,20 +35,22 @@ public:
 
 private:
     void Describe(Fields& fields) override;
-    void OnStart() override;
+    void OnCreate() override;
     void Fly(Ref<UIResourceViewBase> view, Vec3 target, float seconds, std::function<void()> onArrival);
 
     Ref<Transform> holder;
     Asset<Template> iconTemplate;
     Asset<Template> textTemplate;
-    /// How far a flight's curve may bend to either side, in screen units.
+    /// How far a flight's curve may bend to either side, in canvas units.
     float xAdd = 300;
     float yAdd = 100;
     ObjectPool<UIResourceViewBase> resourceItems;
     ObjectPool<FloatingText> floatingTxtpool;
 };
 
-/// Raises a toast over a UI element, on whichever canvas that is.
+/// Where a UI element is on screen, on whichever canvas: a start or a target that needs no converting.
+Vec3 ScreenCentreOf(Ref<Transform> element);
+/// Raises a toast over a UI element; the offset is in canvas units.
 void ShowToast(Ref<Transform> over, const std::string& text, Vec3 offset = {});
 
 }  // namespace duskline

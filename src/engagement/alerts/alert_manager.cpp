@@ -1,0 +1,19 @@
+#include "engagement/alerts/alert_manager.h"
+
+namespace duskline {
+
+REGISTER_COMPONENT(AlertManager);
+
+void AlertManager::RaiseAlertOfType(AlertType type, ResourceType parent) const {
+    OnAlertRaisedOfType.Raise(type, parent);
+}
+
+void AlertManager::ResolveAlertOfType(AlertType type, ResourceType parent) const {
+    OnAlertResolvedOfType.Raise(type, parent);
+}
+
+void AlertManager::SetAlert(AlertType type, bool raised, ResourceType parent) const {
+    (raised ? OnAlertRaisedOfType : OnAlertResolvedOfType).Raise(type, parent);
+}
+
+}  // namespace duskline

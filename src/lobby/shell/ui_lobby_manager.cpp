@@ -1,0 +1,142 @@
+#include "lobby/shell/ui_lobby_manager.h"
+
+#include "combat/hud/input_manager.h"
+#include "core/game_manager.h"
+#include "engine/core/type_name.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_canvas.h"
+#include "lobby/dialogs/ui_get_missing_resource.h"
+#include "lobby/dialogs/ui_lobby_common_canvas.h"
+#include "lobby/home/ui_main_menu.h"
+#include "lobby/settings/setting_menu.h"
+#include "lobby/widgets/ui_common_header.h"
+#include "lobby/widgets/ui_resource_view_base.h"
+#include "toolkit/audio/audio_manager.h"
+#include "toolkit/screen/common_stuffs.h"
+
+namespace duskline {
+namespace {
+
+/// The lobby takes no touches while it assembles.
+constexpr float assemblySeconds = 1;
+constexpr float cardFlightSeconds = 0.7f;
+constexpr float secondsBetweenCards = 0.1f;
+
+}  // namespace
+
+REGISTER_COMPONENT(UILobbyManager);
+
+void UILobbyManager::Describe(Fields& fields) {
+    fields.Required("rewardCardHolder", rewardCardHolder);
+    fields.Required("weaponPoint", weaponPoint);
+    fields.Required("wayfarerPoint", wayfarerPoint);
+    fields.Required("shopPoint", shopPoint);
+}
+
+template <class T>
+void UILobbyManager::Link(Ref<T>& screen) {
+    screen = GetInChildren<T>(Search::IncludeInactive);
+    if (!screen) ReportFault(Format("the lobby has no {}", TypeName(typeid(T))));
+}
+
+void UILobbyManager::OnLoaded() {
+    Instance = this;
+    GetAllGraphicRaycasts();
+    Link(uIMainMenu);
+    Link(uiLobbyCommonCanvas);
+    Link(bottomNavTabSystem);
+    Link(uIGetMissingResource);
+    Link(uICommonHeader);
+}
+
+void UILobbyManager::OnCreate() {
+    bottomNavTabSystem->OnTabSelectEvent.Subscribe(this, &UILobbyManager::OnBottomTabWindowOpen);
+    ToggleAllGraphicRaycasts(false);
+    After(assemblySeconds, [this] { ToggleAllGraphicRaycasts(true); });
+}
+
+void UILobbyManager::OnStart() {
+    const Ref<GameManager> game = GameManager::Instance;
+    game->inputManager->Init();
+    game->inputManager->ToggleInput(true);
+    game->settingMenu->ToggleSettingsButton(false);
+    game->commonStuffs->CheckInternet();
+}
+
+void UILobbyManager::ShowHeader() { uICommonHeader->Show(); }
+
+void UILobbyManager::HideHeader() { uICommonHeader->Hide(); }
+
+void UILobbyManager::ToggleTopAndBottomPanels(bool state) {
+    state ? ShowHeader() : HideHeader();
+    ToggleBottomTab(state);
+}
+
+void UILobbyManager::ToggleBottomTab(bool state) { bottomNavTabSystem->ToggleUI(state); }
+
+void UILobbyManager::OpenBottomTabWindow(BottomTabType type) {
+    bottomNavTabSystem->GoToTab(static_cast<int>(type), true);
+}
+
+void UILobbyManager::GoToShopCurrencySection() { OpenBottomTabWindow(BottomTabType::Shop); }
+
+void UILobbyManager::OnBottomTabWindowOpen(int) {}
+
+void UILobbyManager::GetAllGraphicRaycasts() {
+    allGraphicRaycasters = GetAllInChildren<UiCanvas>(Search::IncludeInactive);
+}
+
+void UILobbyManager::ToggleAllGraphicRaycasts(bool state) {
+    for (const Ref<UiCanvas>& canvas : allGraphicRaycasters) canvas->SetTakesTouches(state);
+}
+
+Ref<Transform> UILobbyManager::RewardCardTarget(ResourceType type) const {
+    using enum ResourceType;
+    if (type == Money || type == GoldBar || type == Skipit) {
+        return uICommonHeader->GetResourceView(type)->Icon()->GetTransform();
+    }
+    if (type == WayfarerTag) return shopPoint;
+    if (type == GunUpgradeShard || type == Wrench) return weaponPoint;
+    const bool isShardOrItem = type >= MedkitShard && type <= GearHelmet;
+    return type == FighterBadge || isShardOrItem || IsCharacter(type) ? wayfarerPoint : nullptr;
+}
+
+Vec3 UILobbyManager::GetRewardCardTargetPoint(ResourceType resourceType) const {
+    if (const Ref<Transform> target = RewardCardTarget(resourceType)) return target->Position();
+    Log::Info(Format("{} no target point found", EnumName(resourceType)));
+    return {};
+}
+
+void UILobbyManager::MoveRewardCards(std::vector<Ref<UIResourceViewBase>> rewardViewList, CardFlight flight) {
+    StartRoutine(FlyCards(std::move(rewardViewList), std::move(flight)));
+}
+
+Routine UILobbyManager::FlyCards(std::vector<Ref<UIResourceViewBase>> cards, CardFlight flight) {
+    for (const auto& card : cards) card->GetTransform()->SetParent(rewardCardHolder);
+    co_await Seconds(flight.initialDelay);
+    std::erase(cards, nullptr);
+    const auto stillFlying = std::make_shared<std::size_t>(cards.size());
+    float delay = 0;
+    for (const auto& card : cards) {
+        const auto vanished = [=] {
+            if (--*stillFlying == 0) flight.OnComplete();
+            if (flight.destroyOnComplete) card->DestroyObject();
+        };
+        Tweens().PunchScale(card, 0.13f, 0.2f, {.vibrato = 3}).Delay(delay / 2).OnComplete([=, this] {
+            if (flight.targetScale) Tweens().Scale(card, *flight.targetScale, cardFlightSeconds);
+        });
+        Tweens()
+            .Move(card, GetRewardCardTargetPoint(card->type), cardFlightSeconds)
+            .WithEase(Ease::InBack, 1)
+            .Delay(delay)
+            .OnStart([=] { flight.OnStepStart(card); })
+            .OnComplete([=, this] {
+                flight.OnStepComplete(card);
+                PlaySound(AudioID::ItemCollect);
+                Tweens().Scale(card, 0, 0.3f).WithEase(Ease::InBack).OnComplete(vanished);
+            });
+        delay += secondsBetweenCards;
+    }
+}
+
+}  // namespace duskline

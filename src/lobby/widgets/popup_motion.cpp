@@ -1,0 +1,22 @@
+#include "lobby/widgets/popup_motion.h"
+
+#include "engine/ui/ui_group.h"
+#include "toolkit/foundations/ui_tweens.h"
+
+namespace duskline {
+namespace {
+
+constexpr float fadeSeconds = 0.1f;
+constexpr float punchSeconds = 0.3f;
+
+}  // namespace
+
+void OpenPopup(Ref<UiGroup> popup, Ref<Transform> body, float punch) {
+    ToggleCanvasGroup(popup, true, fadeSeconds);
+    CompleteTweens(body);
+    popup->Tweens().PunchScale(body, punch, punchSeconds, {.vibrato = 1});
+}
+
+void ClosePopup(Ref<UiGroup> popup) { ToggleCanvasGroup(popup, false, fadeSeconds); }
+
+}  // namespace duskline

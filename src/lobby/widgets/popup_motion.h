@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace duskline {
+
+class UiGroup;
+
+/// Fades a pop-up in and punches its body. It takes touches at once.
+void OpenPopup(Ref<UiGroup> popup, Ref<Transform> body, float punch = 0.1f);
+/// Fades a pop-up out, leaving it active. It lets touches through at once.
+void ClosePopup(Ref<UiGroup> popup);
+
+}  // namespace duskline

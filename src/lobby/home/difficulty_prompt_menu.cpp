@@ -63,7 +63,7 @@ void DifficultyPromptMenu::Show(Callback<> action) {
             action();
         });
     }
-    Offer(weaponPromptItem, weaponDifficulty() && !weaponData->IsFullyUpgraded(), weaponData->GunIcon, offerSlide);
+    Offer(weaponPromptItem, weaponDifficulty() && !weaponData->IsFullyUpgraded(), weaponData->icon, offerSlide);
     Offer(characterPromptItem, characterDifficulty() && !characterData->IsFullyMaxedOut(), characterData->Icon,
           -offerSlide);
     UpdateWeaponPromptItem();

@@ -1,6 +1,5 @@
 #include "lobby/shell/ui_lobby_manager.h"
 
-#include "combat/hud/input_manager.h"
 #include "core/game_manager.h"
 #include "engine/core/type_name.h"
 #include "engine/ui/ui.h"
@@ -57,28 +56,34 @@ void UILobbyManager::OnCreate() {
 
 void UILobbyManager::OnStart() {
     const Ref<GameManager> game = GameManager::Instance;
-    game->inputManager->Init();
-    game->inputManager->ToggleInput(true);
     game->settingMenu->ToggleSettingsButton(false);
     game->commonStuffs->CheckInternet();
 }
 
-void UILobbyManager::ShowHeader() { uICommonHeader->Show(); }
+void UILobbyManager::ShowHeader() {
+    uICommonHeader->Show();
+}
 
-void UILobbyManager::HideHeader() { uICommonHeader->Hide(); }
+void UILobbyManager::HideHeader() {
+    uICommonHeader->Hide();
+}
 
 void UILobbyManager::ToggleTopAndBottomPanels(bool state) {
     state ? ShowHeader() : HideHeader();
     ToggleBottomTab(state);
 }
 
-void UILobbyManager::ToggleBottomTab(bool state) { bottomNavTabSystem->ToggleUI(state); }
+void UILobbyManager::ToggleBottomTab(bool state) {
+    bottomNavTabSystem->ToggleUI(state);
+}
 
 void UILobbyManager::OpenBottomTabWindow(BottomTabType type) {
     bottomNavTabSystem->GoToTab(static_cast<int>(type), true);
 }
 
-void UILobbyManager::GoToShopCurrencySection() { OpenBottomTabWindow(BottomTabType::Shop); }
+void UILobbyManager::GoToShopCurrencySection() {
+    OpenBottomTabWindow(BottomTabType::Shop);
+}
 
 void UILobbyManager::OnBottomTabWindowOpen(int) {}
 

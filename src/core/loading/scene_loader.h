@@ -56,7 +56,8 @@ private:
     Routine Replace(std::string unload, std::string load, bool forceLoad, Callback<> onComplete, bool active);
     Routine Unload(std::string scene);
     /// Waits for the operation, and shows its progress times `share`, plus `offset`, and at least `floor`.
-    Routine Follow(SceneOperation operation, float share, float offset, float floor, Callback<float> onProgress = {});
+    Routine Follow(const SceneOperation& operation, float share, float offset, float floor,
+                   const Callback<float>& onProgress);
 
     std::vector<SceneData> AllScenes;
     std::string CommonSceneName = TFKSceneLoader::CommonScene;

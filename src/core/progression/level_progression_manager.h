@@ -51,16 +51,18 @@ public:
     Asset<LevelProgressionData> progressionData;
 
 private:
+    using StepStarter = std::function<void(Callback<>)>;
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
 
     Routine LevelChain(LevelInfo level, Callback<> onComplete);
     Routine LobbyChain(Callback<> onComplete);
     /// Starts a step that reports by callback, and waits for it.
-    Routine Step(std::function<void(Callback<>)> start);
+    Routine Step(const StepStarter& start);
     Routine CoverScreen(bool showHint);
     Routine MoveBar(float from, float to, float seconds);
-    Routine LoadScene(std::string name, bool active);
+    Routine LoadScene(std::string_view name, bool active);
 
     /// The list index that follows the last level.
     int restartLevel = 0;

@@ -9,7 +9,7 @@ namespace duskline {
 class WorldVisualManager final : public Component {
 public:
     static inline Ref<WorldVisualManager> Instance;
-    /// The preset of the level loaded last.
+    /// The preset in force; empty outside a level.
     static inline Asset<WorldVisualData> CurrentWorldVisualData;
     static inline Event<const WorldVisualData&> OnWorldVisualUpdateEvent;
 
@@ -21,7 +21,7 @@ private:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override { StopAmbience(); }
+    void OnDestroy() override;
 
     Asset<WorldVisualData> FindPreset() const;
     Routine ApplyNextFrame();

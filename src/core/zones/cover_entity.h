@@ -6,7 +6,6 @@
 namespace duskline {
 
 class Collider;
-class NavigationObstacle;
 
 /// A spot from which a cover's holder can be attacked.
 struct PlayerAttackPos {
@@ -48,13 +47,11 @@ private:
     void SetupRandomLowVisual();
 
     Ref<SceneObject> visualHolder;
+    /// Its children are alternative looks, of which one is shown.
     Ref<SceneObject> lowCoverVizHolder;
     Ref<SceneObject> highCoverVizHolder;
-    Ref<NavigationObstacle> navMeshObstacle;
     /// Metres sideways from the cover point to the uncover point of a high cover.
     float HighUncoverPointXOffset = 1;
-    /// The alternative looks of a low cover.
-    std::vector<Ref<SceneObject>> lowCoverVisuals;
     std::vector<PlayerAttackPos> playerAttackPos;
 };
 

@@ -22,7 +22,8 @@ private:
     void OnCreate() override;
 
     Routine SpawnEnemies(int count);
-    Ref<CoverEntity> GetEmptyCoverEntity() const;
+    /// Whether a spawn point and a cover are both free.
+    bool HasRoom() const;
 
     PointPool<SpawningPointInfo> enemySpawnPoints;
     /// Seconds before each one.

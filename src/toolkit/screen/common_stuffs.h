@@ -7,9 +7,9 @@ namespace duskline {
 class CommonMsgPanel;
 class UIFocus;
 class UITransition;
+class UiCanvas;
 class UiGroup;
 class UiImage;
-class UiRaycaster;
 
 /// The effects that lie over every screen. A new fade or flash drops the one before, with its callback.
 class CommonStuffs final : public Component {
@@ -48,7 +48,7 @@ private:
     void OnCreate() override { ClaimInstance(Instance); }
     Tween StartFade(Color from, float toAlpha, float duration, float delay, Callback<> onComplete);
 
-    Ref<UiRaycaster> graphicRaycaster;
+    Ref<UiCanvas> canvas;
     Ref<SceneObject> handUI;
     Ref<UiImage> fadeImg;
     Ref<UiImage> vignetteImg;

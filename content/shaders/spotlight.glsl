@@ -1,0 +1,21 @@
+// Darkness with a window in it. Lengths are canvas units, from the middle of the screen.
+#include "ui_quad.glsl"
+
+#ifndef VERTEX
+uniform vec4 _Center;
+uniform vec4 _RectArea;
+uniform float _Radius;
+uniform float _Hardness;  // = 30
+uniform float _Alpha;
+uniform float _IsRadial;  // The window's shape: round at zero, else rectangular.
+
+const float cornerRadius = 28.0;
+
+void main() {
+    vec2 point = (vUv - 0.5) * uRectSize - _Center.xy;
+    vec2 beyond = abs(point) - _RectArea.xy * 0.5 + cornerRadius;
+    float outsideBox = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - cornerRadius;
+    float outside = _IsRadial < 0.5 ? length(point) - _Radius : outsideBox;
+    oColor = vColor * _Alpha * smoothstep(0.0, max(_Hardness, 1.0), outside);
+}
+#endif

@@ -1,0 +1,149 @@
+#include "core/progression/level_progression_manager.h"
+
+#include "core/game_manager.h"
+#include "core/loading/scene_loader.h"
+#include "core/loading/ui_loading_screen.h"
+
+namespace duskline {
+
+REGISTER_COMPONENT(LevelProgressionManager);
+
+namespace {
+
+constexpr char currentLevelKey[] = "level_system_currentLevel";
+constexpr char levelCountKey[] = "level_system_IncrementalCurrentLevel";
+constexpr float coverSeconds = 0.1f;
+
+}  // namespace
+
+void LevelProgressionManager::Describe(Fields& fields) {
+    fields.Required("SceneLoader", sceneLoader);
+    fields.Required("uiLoadingScreen", uiLoadingScreen);
+    fields.Required("progressionData", progressionData);
+    fields.Required("restartLevel", restartLevel);
+    fields.Optional("isDebugger", isDebugger);
+    fields.Optional("testLevel", testLevel);
+    fields.Expect(!progressionData || GetLevelInfo(restartLevel), "restartLevel", "is not in the level list");
+}
+
+void LevelProgressionManager::OnCreate() {
+    if (isDebugger && testLevel > 0) SetLevel(testLevel);
+}
+
+int LevelProgressionManager::CurrentLevel() {
+    const int stored = std::max(Preferences::GetInt(currentLevelKey), 0);
+    const Ref<LevelProgressionManager> manager =
+        GameManager::Instance ? GameManager::Instance->levelProgressionManager : nullptr;
+    return manager && stored >= manager->totalLevelCount() ? manager->restartLevel : stored;
+}
+
+int LevelProgressionManager::IncrementalCurrentLevel() {
+    return std::max(Preferences::GetInt(levelCountKey), 0);
+}
+
+int LevelProgressionManager::GetCurrentLevelIndex() const {
+    return CurrentLevel();
+}
+
+int LevelProgressionManager::GetLoopCount() const {
+    return totalLevelCount() == 0 ? 0 : IncrementalCurrentLevel() / totalLevelCount();
+}
+
+LevelType LevelProgressionManager::GetLevelType(int level) const {
+    return progressionData->GetLevelType(level < 0 ? IncrementalCurrentLevel() : level);
+}
+
+LevelMode LevelProgressionManager::GetLeveMode(bool preLevel) const {
+    if (!preLevel) return GetLeveMode(CurrentLevel());
+    const bool justWrapped = CurrentLevel() == restartLevel && LoopActive();
+    return GetLeveMode((justWrapped ? totalLevelCount() : CurrentLevel()) - 1);
+}
+
+LevelMode LevelProgressionManager::GetLeveMode(int level) const {
+    if (GetLevelType(level) == LevelType::Boss) return LevelMode::BossLevel;
+    if (level < 0) return LevelMode::NormalLevel;
+    if ((level + 1) % levelsPerChapter == 0) return LevelMode::LastLevel;
+    return level % 2 == 1 ? LevelMode::MidLevel : LevelMode::NormalLevel;
+}
+
+const LevelInfo* LevelProgressionManager::GetLevelInfo(int levelIndex) const {
+    return levelIndex >= 0 && levelIndex < totalLevelCount() ? &progressionData->levels[levelIndex] : nullptr;
+}
+
+void LevelProgressionManager::SetLevel(int level) {
+    const int count = std::max(level, 1) - 1;
+    Preferences::SetInt(currentLevelKey, count % totalLevelCount());
+    Preferences::SetInt(levelCountKey, count);
+}
+
+void LevelProgressionManager::SetNextLevelIndex() {
+    const int next = CurrentLevel() + 1;
+    Preferences::SetInt(levelCountKey, IncrementalCurrentLevel() + 1);
+    Preferences::SetInt(currentLevelKey, next < totalLevelCount() ? next : restartLevel);
+}
+
+void LevelProgressionManager::LoadLevel(int level, Callback<> onSceneLoadComplete) {
+    const LevelInfo* info = progressionData->GetLevelInfo(level);
+    if (!info) return;
+    loading.Stop();
+    loading = StartRoutine(LevelChain(*info, onSceneLoadComplete));
+}
+
+void LevelProgressionManager::LoadNextLevelByForce(Callback<> onSceneLoadComplete) {
+    SetNextLevelIndex();
+    LoadLevel(onSceneLoadComplete);
+}
+
+void LevelProgressionManager::LoadLobby(Callback<> action) {
+    loading.Stop();
+    loading = StartRoutine(LobbyChain(action));
+}
+
+Routine LevelProgressionManager::LevelChain(LevelInfo level, Callback<> onComplete) {
+    const StepStarter loadAssets = [](Callback<> done) { GameManager::Instance->LoadNecessaryAssets(done); };
+    co_await CoverScreen(true);
+    co_await MoveBar(0, 0.2f, 0.5f);
+    co_await Step(loadAssets);
+    co_await LoadScene(TFKSceneLoader::GameplayUIScene, false);
+    co_await MoveBar(0.5f, 0.7f, 0.3f);
+    co_await LoadScene(level.environmentScene, true);
+    co_await MoveBar(0.7f, 1, 0.5f);
+    co_await LoadScene(level.levelScene, false);
+    uiLoadingScreen->HideLoadingScreen();
+    onComplete();
+}
+
+Routine LevelProgressionManager::LobbyChain(Callback<> onComplete) {
+    co_await CoverScreen(false);
+    co_await MoveBar(0, 1, 0.5f);
+    co_await LoadScene(TFKSceneLoader::LobbyScene, true);
+    uiLoadingScreen->HideLoadingScreen();
+    onComplete();
+}
+
+Routine LevelProgressionManager::Step(const StepStarter& start) {
+    // The callback ends with this routine, so a step that outlives a cancelled load reports to nobody.
+    Owner waiting;
+    bool done = false;
+    start({&waiting, [&done] { done = true; }});
+    while (!done) co_await NextFrame();
+}
+
+Routine LevelProgressionManager::CoverScreen(bool showHint) {
+    const StepStarter show = [this](Callback<> done) { uiLoadingScreen->ShowLoadingScreen(done, coverSeconds); };
+    uiLoadingScreen->ChangeHintTextState(showHint);
+    co_await Step(show);
+    sceneLoader->UnloadAllScene();
+}
+
+Routine LevelProgressionManager::MoveBar(float from, float to, float seconds) {
+    const StepStarter move = [&](Callback<> done) { uiLoadingScreen->DoProgress(from, to, seconds, done); };
+    co_await Step(move);
+}
+
+Routine LevelProgressionManager::LoadScene(std::string_view name, bool active) {
+    const StepStarter load = [&](Callback<> done) { sceneLoader->LoadSceneOnly(std::string(name), done, active); };
+    co_await Step(load);
+}
+
+}  // namespace duskline

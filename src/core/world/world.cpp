@@ -1,0 +1,24 @@
+#include "core/world/world.h"
+
+#include "engine/ui/sprite.h"
+
+namespace duskline {
+
+REGISTER_COMPONENT(World);
+
+void World::Describe(Fields& fields) {
+    fields.Required("BulletHolder", BulletHolder);
+    fields.Required("icons", icons);
+    fields.Expect(icons.size() == 3, "icons", "expected the icons of zombie, human and boss levels");
+}
+
+void World::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+Asset<Sprite> World::GetIcon(LevelType type) const {
+    if (type == LevelType::Zombie) return icons.at(0);
+    return icons.at(type == LevelType::Human ? 1 : 2);
+}
+
+}  // namespace duskline

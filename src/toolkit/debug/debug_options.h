@@ -1,0 +1,22 @@
+#pragma once
+
+#include "economy/resources/resource_type.h"
+#include "engine/engine.h"
+
+namespace duskline {
+
+/// The game's page of the debug console: quick ways to any state of the game.
+class DebugOptions final : public Component {
+    void OnCreate() override;
+    void SetLevel() const;
+    void GetResource() const;
+
+    bool unlockWeapon = false;
+    /// From 1.
+    int Level_Number = 0;
+    ResourceType resourceType = ResourceType::Money;
+    int resourceAmount = 0;
+    int variantIndex = 0;
+};
+
+}  // namespace duskline

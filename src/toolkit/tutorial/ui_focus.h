@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/ui/touch_relay.h"
+
+namespace duskline {
+
+class UiButton;
+class UiImage;
+class UiRect;
+class UiText;
+struct Material;
+
+enum class UIFocusType { Radial, Rectangular };
+enum class AlignmentType { CENTER, LEFT, RIGHT, TOP, BOTTOM };
+
+/// How the spotlight frames its target. Lengths are canvas units.
+struct UIFocusStyle {
+    /// Added to the target's size, for a rectangular window.
+    Vec2 sizeDeltaAddition;
+    /// The side that gets all of the addition.
+    AlignmentType padding = AlignmentType::CENTER;
+    /// How dark the rest of the screen gets.
+    float alpha = 0.95f;
+    UIFocusType type = UIFocusType::Rectangular;
+    /// Seconds for which the window follows a moving target.
+    float updateForTime = 0;
+    /// The width of the window's soft edge.
+    float smoothness = 30;
+    bool blockRaycast = true;
+};
+
+/// Marks what the spotlight may press: the button on this object, or the nearest above it.
+class UIFocusTarget final : public Component {
+public:
+    Ref<UiButton> targetButton() const;
+};
+
+/// The tutorials' spotlight: darkens the screen but for a window, and lets through only taps on the target in it.
+/// It works on a target in any canvas, and while the game is paused.
+class UIFocus final : public Component, public TouchRelay {
+public:
+    /// Runs after a tap has pressed the target's button.
+    Callback<> OnClickUIFocusTargetEvent;
+
+    /// Replaces the window and clears the message; the arrow stays as it is.
+    void ShowUIFocus(Ref<UiRect> rectTransform, const UIFocusStyle& style = {});
+    void HideUIFocus();
+    bool IsShown() const;
+    Ref<UiRect> RelayTarget() const override { return IsShown() ? targetRect : nullptr; }
+
+    /// Points at the window from that side; a positive margin moves it closer.
+    void ShowArrow(AlignmentType alignment, int margin);
+    void HideArrow();
+    void ShowMessage(const std::string& msg, float yPos, float fontSize);
+    void SubscribeToFocusTargetClick(Callback<> callback) { OnClickUIFocusTargetEvent = std::move(callback); }
+
+    void StartUpdateRoutine(float updateForTime);
+    void StopUpdateRoutine() { updateRoutine.Stop(); }
+
+private:
+    void Describe(Fields& fields) override;
+    void OnClickUIFocusPanel();
+
+    Routine FollowTarget(float seconds);
+    void CalculatePosition(Vec2 addition);
+    void OpenRectangle(Vec2 size);
+    void OpenCircle(float radius);
+    /// Tweens one of the shader's numbers, on real time.
+    Tween Animate(const char* property, float from, float to, float seconds);
+
+    Ref<UiImage> _image;
+    Asset<Material> _material;
+    /// An unseen rectangle that lies on the window and carries the arrow.
+    Ref<UiRect> _fakeBoy;
+    Ref<UiRect> _arrowHolder;
+    Ref<UiRect> _arrow;
+    Ref<UiRect> _messageHolder;
+    Ref<UiText> _message;
+    /// How far a round window pulses outward.
+    float bobDelta = 20;
+
+    Ref<UiRect> targetRect;
+    AlignmentType _extraPaddingAlignmentType = AlignmentType::CENTER;
+    Job updateRoutine;
+};
+
+}  // namespace duskline

@@ -1,0 +1,40 @@
+#include "toolkit/foundations/number_text.h"
+#include "support/engine_test.h"
+
+namespace duskline {
+namespace {
+
+TEST(NumberTextTest, WholeNumbersAreCutOffAndFloatsRounded) {
+    const std::tuple<int, std::string, std::string> cases[] = {{-5, "-5", "-5"},
+                                                               {999, "999", "999"},
+                                                               {1000, "1.00K", "1.00K"},
+                                                               {1236, "1.23K", "1.24K"},
+                                                               {9999, "9.99K", "10.00K"},
+                                                               {10'000, "10.0K", "10.0K"},
+                                                               {999'999, "999.9K", "1000.0K"},
+                                                               {1'000'000, "1.00M", "1.00M"},
+                                                               {10'000'000, "10.0M", "10.0M"},
+                                                               {1'234'567'890, "1,234.5M", "1,234.6M"}};
+    for (const auto& [number, cut, rounded] : cases) {
+        EXPECT_EQ(ToStringShort(number), cut);
+        EXPECT_EQ(ToStringShort(static_cast<float>(number)), rounded);
+    }
+    EXPECT_EQ(ToStringShort(999.9f), "999");
+}
+
+TEST(NumberTextTest, SpansDropWholeDaysAndEmptyUnits) {
+    const std::tuple<int, std::string, std::string, std::string> cases[] = {{-3, "", "", ""},
+                                                                            {9, "9S", "9S", ""},
+                                                                            {125, "2M 5S", "2M 5S", ""},
+                                                                            {3605, "1H", "1H 5S", "1 HOUR"},
+                                                                            {7505, "2H 5M", "2H 5M 5S", "2 HOURS"},
+                                                                            {86'400, "", "", ""}};
+    for (const auto& [seconds, brief, full, hours] : cases) {
+        EXPECT_EQ(SecondsToTimeString(seconds), brief);
+        EXPECT_EQ(SecondsToFullTimeString(seconds), full);
+        EXPECT_EQ(SecondsToHourString(seconds), hours);
+    }
+}
+
+}  // namespace
+}  // namespace duskline

@@ -48,7 +48,7 @@ TEST_F(WidgetsTest, ListItemsShowOnlyWhileScrolledIntoView) {
     const auto view = Spawn<UiScrollView>(R"(from: ui/canvas
 children:
   - from: ui/scroll_view
-    with: {size: [400, 400]}
+    with: {anchor: Center, size: [400, 400]}
     override:
       Content: {children: [{UiRect: {size: 300}, UiGroup: {}, UIHideOffscreen: {}, copies: 6}]})");
     for (const auto& item : view->GetAllInChildren<UIHideOffscreen>()) item->Init(view, view->Viewport());

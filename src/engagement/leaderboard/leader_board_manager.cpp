@@ -1,0 +1,168 @@
+#include "engagement/leaderboard/leader_board_manager.h"
+
+#include "core/game_manager.h"
+#include "engagement/leaderboard/league_system.h"
+#include "engagement/leaderboard/profile.h"
+#include "engagement/leaderboard/profile_name_generator.h"
+#include "engagement/profile/profile_info.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_scroll_view.h"
+#include "toolkit/audio/audio_manager.h"
+
+namespace duskline {
+namespace {
+
+using leaderboard::PlayerProfile;
+using leaderboard::startSerial;
+
+const std::string recordId = "player_profile";
+const std::string profileSetKey = "profile_set";
+const std::string defaultName = "You";
+
+/// Above this rank there is too little list to scroll, and the player simply changes places.
+constexpr int bestAnimatedRank = 5;
+constexpr int rivalsBelowPlayer = 3;
+constexpr int beyondLastRank = 2000;
+constexpr int highestLevel = 9999;
+constexpr float climbSeconds = 0.8f;
+
+}  // namespace
+
+REGISTER_COMPONENT(LeaderBoardManager);
+
+void LeaderBoardManager::Describe(Fields& fields) {
+    fields.Required("ProfileNameGenerator", profileNameGenerator);
+    fields.Required("rules", rules);
+    fields.Required("leagueSystem", leagueSystem);
+    fields.Required("scrollRect", scrollRect);
+    fields.Required("profileTempChildHolder", profileTempChildHolder);
+    fields.Required("rowTemplate", rowTemplate);
+    fields.Required("totalGenerate", totalGenerate);
+    if (!rules) return;
+    int largestClimb = 0;
+    for (int rank = 1; rank <= startSerial; ++rank) largestClimb = std::max(largestClimb, rank - rules->GetNewSerial(rank, 20));
+    fields.Expect(totalGenerate > largestClimb + rivalsBelowPlayer, "totalGenerate", "too few rows for the largest climb");
+}
+
+PlayerProfile LeaderBoardManager::MyProfile() const {
+    if (auto stored = Preferences::GetBool(profileSetKey) ? Records::Load<PlayerProfile>(recordId) : std::nullopt) {
+        stored->serial = std::clamp(stored->serial, 1, startSerial);
+        stored->playerLevel = std::clamp(stored->playerLevel, 1, highestLevel);
+        return *stored;
+    }
+    const PlayerProfile fresh{.profileName = defaultName,
+                              .gender = profileNameGenerator->GetFakeProfile(1).front().gender,
+                              .serial = startSerial,
+                              .currentLeague = LeagueType::BRONZE,
+                              .playerLevel = 1};
+    Save(fresh);
+    return fresh;
+}
+
+void LeaderBoardManager::Save(const PlayerProfile& playerProfile) {
+    Preferences::SetBool(profileSetKey, true);
+    Records::Save(recordId, playerProfile);
+}
+
+Asset<Sprite> LeaderBoardManager::FlagOf(const PlayerProfile& playerProfile) const {
+    return profileNameGenerator->GetProfilePicture(playerProfile.spriteIndex);
+}
+
+void LeaderBoardManager::ApplyProfile() const {
+    PlayerProfile mine = MyProfile();
+    const std::shared_ptr<ProfileInfo> chosen = GameManager::Instance ? GameManager::Instance->MyPlayerInfo : nullptr;
+    if (!chosen || chosen->playerName.empty()) return;
+    mine.profileName = chosen->playerName;
+    mine.spriteIndex = chosen->GetItemInfo(ItemType::Flag).index;
+    mine.playerLevel = chosen->Level;
+    Save(mine);
+}
+
+void LeaderBoardManager::ShowLeaderBoard(int star, Callback<> endCallBack) {
+    climb.Complete();
+    OnEndCallBack = std::move(endCallBack);
+    ApplyProfile();
+    PlayerProfile mine = MyProfile();
+    mine.serial = rules->Drifted(mine.serial);
+    Save(mine);
+    // A league that has run out ends here, and gives the player a new rank.
+    leagueSystem->StartTimer();
+    mine = MyProfile();
+    SetUpLeaderBoardProfile(mine);
+    star > 0 ? ScrollNewPosition(rules->GetNewSerial(mine.serial, star)) : OnEndCallBack();
+}
+
+void LeaderBoardManager::SetUpLeaderBoardProfile(const PlayerProfile& mine) {
+    while (std::ssize(generatedProfile) < totalGenerate) {
+        generatedProfile.push_back(Instantiate<Profile>(rowTemplate, scrollRect->Content()));
+    }
+    std::vector<PlayerProfile> rivals = profileNameGenerator->GetFakeProfile(totalGenerate);
+    int rank = mine.serial < bestAnimatedRank ? bestAnimatedRank : mine.serial + rivalsBelowPlayer;
+    for (std::size_t i = 0; i < rivals.size(); ++i, rank = rank > 1 ? rank - 1 : startSerial) {
+        rivals[i].serial = rank;
+        rivals[i].playerLevel = Random::Int(std::max(mine.playerLevel - 3, 1), mine.playerLevel + 5);
+        const bool isMine = rank == mine.serial;
+        const PlayerProfile& shown = isMine ? mine : rivals[i];
+        generatedProfile[i]->SetProfile(shown, FlagOf(shown), isMine);
+        generatedProfile[i]->GetTransform()->MakeFirstSibling();
+        if (isMine) myProfileItem = generatedProfile[i];
+    }
+    scrollRect->SetVerticalPosition(GetSnapToPositionToBringChildIntoView(myProfileItem));
+}
+
+void LeaderBoardManager::ScrollNewPosition(int newSerial) {
+    const auto passed = std::ranges::find_if(generatedProfile, [=](const auto& row) { return row->SerialNumber == newSerial; });
+    if (passed == generatedProfile.end()) return OnEndCallBack();
+    // Stored before the show, so that leaving in the middle of it loses nothing.
+    PlayerProfile mine = MyProfile();
+    const int oldSerial = std::exchange(mine.serial, newSerial);
+    Save(mine);
+    if (newSerial >= bestAnimatedRank) return Climb(*passed, newSerial);
+    (*passed)->UpdateSerial(oldSerial);
+    TakePlace(newSerial);
+    OnEndCallBack();
+}
+
+void LeaderBoardManager::Climb(Ref<Profile> passed, int newSerial) {
+    const Ref<UiRect> face = myProfileItem->separateChild;
+    face->SetParent(profileTempChildHolder);
+    const TweenMaker tweens = Tweens();
+    const auto count = [this](float rank) { myProfileItem->UpdateSerial(RoundToInt(rank)); };
+    const auto scroll = [this](float position) { scrollRect->SetVerticalPosition(position); };
+    const auto land = [=, this] {
+        passed->SerialNumber = beyondLastRank;
+        TakePlace(newSerial);
+        face->SetParent(myProfileItem->GetTransform(), Keep::Local);
+        face->SetAnchoredPosition({});
+        StopSound(AudioID::Scroll);
+        PlaySound(AudioID::Placed);
+    };
+    const auto from = static_cast<float>(myProfileItem->SerialNumber);
+    const float target = GetSnapToPositionToBringChildIntoView(passed);
+    climb = tweens.Sequence()
+                .Append(tweens.Scale(face, 1.1f, 0.3f))
+                .Call([] { PlaySound(AudioID::Scroll); })
+                .Append(tweens.Value(from, static_cast<float>(newSerial), climbSeconds, count).WithEase(Ease::OutQuint))
+                .Join(tweens.Value(scrollRect->VerticalPosition(), target, climbSeconds, scroll).WithEase(Ease::OutQuint))
+                .Join(tweens.MoveLocalAxis(face, 1, 0, climbSeconds).WithEase(Ease::OutQuint))
+                .Call(land)
+                .Append(tweens.Scale(face, 1, 0.5f))
+                .OnComplete([this] { OnEndCallBack(); });
+}
+
+void LeaderBoardManager::TakePlace(int newSerial) {
+    myProfileItem->UpdateSerial(newSerial);
+    std::ranges::stable_sort(generatedProfile, {}, [](const auto& row) { return row->SerialNumber; });
+    for (const Ref<Profile>& row : generatedProfile) row->GetTransform()->MakeLastSibling();
+    scrollRect->SetVerticalPosition(GetSnapToPositionToBringChildIntoView(myProfileItem));
+}
+
+float LeaderBoardManager::GetSnapToPositionToBringChildIntoView(Ref<Profile> child) const {
+    const Ref<UiRect> content = scrollRect->Content();
+    content->RebuildLayout();
+    const float height = child->GetTransform()->LocalPosition().y - content->Area().min.y;
+    const float halfView = scrollRect->Viewport()->Height() / 2;
+    return InverseLerp(halfView, content->Height() - halfView, height);
+}
+
+}  // namespace duskline

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace duskline {
+
+class LeaderBoardManager;
+class LeagueSystem;
+class ProfileManager;
+class UiGroup;
+
+/// Opens and closes the lobby's leaderboard, league and profile panels.
+class LeaderboardAndLeagueManager final : public Component {
+public:
+    static inline Ref<LeaderboardAndLeagueManager> Instance;
+
+    void ShowLeaderboard(int starCount, Callback<> endCallback);
+    void ShowLeague();
+    void ShowProfileMenu();
+    void HideLeaderboard() { Close(LeaderboardCanvasGroup); }
+    void HideLeaguePanel() { Close(LeaguePanelCanvasGroup); }
+    void HideProfileMenu();
+
+private:
+    void Describe(Fields& fields) override;
+    void OnCreate() override { Instance = this; }
+    void ShowStandings() { ShowLeaderboard(0, {}); }
+    Tween FadePanel(Ref<UiGroup> panel, float to, float duration);
+    void Open(Ref<UiGroup> panel, std::function<void()> fill);
+    void Close(Ref<UiGroup> panel);
+
+    Ref<LeaderBoardManager> leaderBoardManager;
+    Ref<LeagueSystem> leagueSystem;
+    Ref<ProfileManager> profileManager;
+    Ref<UiGroup> LeaderboardCanvasGroup;
+    Ref<UiGroup> LeaguePanelCanvasGroup;
+};
+
+}  // namespace duskline

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engagement/leaderboard/standing.h"
+
+namespace duskline {
+
+class LeaderBoardManager;
+class League;
+class SystemTimer;
+class UiImage;
+class UiText;
+
+/// Ends each league period by the player's rank, and fills the league panel where there is one.
+class LeagueSystem final : public Component {
+public:
+    /// Resumes the period's countdown, or starts the next period.
+    void StartTimer();
+    void ShowLeague();
+    /// Wobbles about a figure that is drawn once a period.
+    static int GetTopParcent(LeagueType leagueType);
+
+private:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnTimeFinished();
+    void ShowCurrentLeague(const League& league);
+
+    Asset<leaderboard::LeagueRules> rules;
+    Ref<LeaderBoardManager> leaderBoardManager;
+    Ref<SystemTimer> timer;
+
+    // The panel.
+    Ref<SystemTimer> panelTimer;
+    /// Highest first.
+    std::vector<Ref<League>> leagues;
+    Ref<UiImage> trophyIcon;
+    Ref<UiText> leagueText;
+    Ref<UiText> leagueTopPercentText;
+};
+
+}  // namespace duskline

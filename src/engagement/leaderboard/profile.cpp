@@ -21,7 +21,8 @@ void Profile::SetProfile(const leaderboard::PlayerProfile& playerProfile, const 
     UpdateSerial(playerProfile.serial);
     PlayerLevelNumber = playerProfile.playerLevel;
     playerRankText->SetText(std::to_string(PlayerLevelNumber));
-    nameText->SetLiteralText(playerProfile.profileName);
+    nameText->SetMarkupEnabled(false);
+    nameText->SetText(playerProfile.profileName);
     flagIcon->SetSprite(flag);
     profileBackGround->SetSprite(mainProfile ? mainProfileSprite : rivalSprite);
 }

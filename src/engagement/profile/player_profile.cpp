@@ -27,7 +27,10 @@ void PlayerProfile::SetProfile(const Asset<Sprite>& playerPicture) { playerPictu
 
 void PlayerProfile::SetFrame(const Asset<Sprite>& frame) { frameImage->SetSprite(frame); }
 
-void PlayerProfile::SetPlayerName(const std::string& playerName) { namePlaceholder->SetLiteralText(playerName); }
+void PlayerProfile::SetPlayerName(const std::string& playerName) {
+    namePlaceholder->SetMarkupEnabled(false);
+    namePlaceholder->SetText(playerName);
+}
 
 void PlayerProfile::SetupXp(int level, int currentXp, int maxXp) {
     playerXpSlider->SetValue(InverseLerp(0, static_cast<float>(maxXp), static_cast<float>(currentXp)));

@@ -23,7 +23,8 @@ void PlayerProfileTracker::OnStart() {
 void PlayerProfileTracker::ShowProfile(const ProfileInfo& info) {
     Flag->SetSprite(info.GetItemInfo(ItemType::Flag).resource);
     frame->SetSprite(info.GetItemInfo(ItemType::Frame).resource);
-    name->SetLiteralText(info.playerName);
+    name->SetMarkupEnabled(false);
+    name->SetText(info.playerName);
     Level->SetText(std::to_string(info.Level));
     CheckAlert(info.playerName);
 }

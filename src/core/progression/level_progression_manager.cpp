@@ -53,8 +53,7 @@ LevelType LevelProgressionManager::GetLevelType(int level) const {
     return progressionData->GetLevelType(level < 0 ? IncrementalCurrentLevel() : level);
 }
 
-LevelMode LevelProgressionManager::GetLeveMode(bool preLevel) const {
-    if (!preLevel) return GetLeveMode(CurrentLevel());
+LevelMode LevelProgressionManager::GetFinishedLevelMode() const {
     const bool justWrapped = CurrentLevel() == restartLevel && LoopActive();
     return GetLeveMode((justWrapped ? totalLevelCount() : CurrentLevel()) - 1);
 }

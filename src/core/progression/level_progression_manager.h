@@ -28,9 +28,12 @@ public:
 
     /// A level below 0 stands for the level count.
     LevelType GetLevelType(int level) const;
-    /// Of the current level, or of the one before it.
-    LevelMode GetLeveMode(bool preLevel) const;
+    /// Of the level at that index.
     LevelMode GetLeveMode(int level) const;
+    LevelMode GetLeveMode(bool) const = delete;
+    LevelMode GetCurrentLevelMode() const { return GetLeveMode(CurrentLevel()); }
+    /// Of the level won last, also when the list has just wrapped.
+    LevelMode GetFinishedLevelMode() const;
     /// By list position; null past the end.
     const LevelInfo* GetLevelInfo(int levelIndex) const;
     const LevelInfo* CurrentLevelInfo() const { return GetLevelInfo(GetCurrentLevelIndex()); }

@@ -122,7 +122,7 @@ Asset<ChestData> ChestBoxRewardManager::GetTutorialChestData(int level) const {
 }
 
 int ChestBoxRewardManager::GetLevelCompleteChestBoxIndex(bool isNormalLevelActive) const {
-    switch (GameManager::Instance->levelProgressionManager->GetLeveMode(true)) {
+    switch (GameManager::Instance->levelProgressionManager->GetFinishedLevelMode()) {
         case LevelMode::BossLevel: return chest_index::large;
         case LevelMode::LastLevel: return chest_index::medium;
         case LevelMode::MidLevel: return chest_index::small;

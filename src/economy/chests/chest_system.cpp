@@ -194,8 +194,7 @@ LevelLoot ChestSystem::GetLootRewardResourceInfos() {
 ResourceList ChestSystem::GetLootResourceInfos() {
     const Asset<ChestData> definition = GetChestData(chest_index::loot);
     if (!definition) return {};
-    const auto levels = GameManager::Instance->levelProgressionManager;
-    const int least = LeastLootOf(levels->GetLeveMode(levels->GetCurrentLevelIndex()));
+    const int least = LeastLootOf(GameManager::Instance->levelProgressionManager->GetCurrentLevelMode());
     ChestData chest = *definition;
     chest.resourceLimit = IntRange{least, least + 2}.Draw();
 

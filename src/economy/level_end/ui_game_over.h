@@ -7,12 +7,14 @@ namespace duskline {
 class LevelEndUI;
 class LevelEndTitle;
 class UICommonHeader;
-class UiCanvas;
 class UIWeaponAndChestboxPanel;
 
 /// Runs the end of a level: the title, the right screen for the game mode, and the way on.
 class UIGameOver final : public Component {
 public:
+    /// A boss-rush level has ended and its last moments have played out; with whether it was won.
+    Event<bool> OnTrialEndEvent;
+
     /// GameModeManager binds the pair for the current mode to the level's events.
     void OnNormalModeLevelComplete();
     void OnLevelFailEvent();
@@ -30,7 +32,6 @@ private:
     void OnChestBoxClaim(bool isWeaponClaim);
     void FinalCompletionAct();
 
-    Ref<UiCanvas> canvas;
     Ref<LevelEndTitle> title;
     Ref<LevelEndUI> levelEndUI;
     Ref<UIWeaponAndChestboxPanel> uiWeaponAndChestboxPanel;

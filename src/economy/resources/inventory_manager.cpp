@@ -98,7 +98,7 @@ ResourceList InventoryManager::GetLevelCompleteRewards(bool isLevelFailed, int k
     if (isLevelFailed) return GetLevelFailedRewards(LevelProgressionManager::IncrementalCurrentLevel(), killCount);
     const ResourceList scripted = GetResourceInfosByeChestBoxResource(GetTutorialResources());
     if (!scripted.empty()) return scripted;
-    const LevelMode mode = GameManager::Instance->levelProgressionManager->GetLeveMode(true);
+    const LevelMode mode = GameManager::Instance->levelProgressionManager->GetFinishedLevelMode();
     return GetResourceInfosByeChestBoxResource(rewards->EntriesFor(mode));
 }
 

@@ -6,6 +6,7 @@
 #include "core/progression/level_progression_manager.h"
 #include "economy/chests/chest_system.h"
 #include "economy/resources/inventory_manager.h"
+#include "lobby/shell/ui_lobby_manager.h"
 #include "toolkit/bridge/studio_helper.h"
 
 namespace duskline {
@@ -75,6 +76,7 @@ void TrialManager::InitTrialOnly(int trialInfoIndex) {
     currentTrialInfoIndex = trialInfoIndex;
     currentTrialLevelIndex = 0;
     GameManager::Instance->gameModeManager->CurrentGameMode = GameMode::Trial;
+    if (UILobbyManager::Instance) UILobbyManager::Instance->HideHeader();
     SendBossRushAnalyticsEvent(TrialEventType::Start, GetCurrentTrialLevelNo());
 }
 

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "engine/ui/ui.h"
+#include "lobby/shell/ui_lobby_manager.h"
 #include "lobby/widgets/ui_resource_view_base.h"
 #include "toolkit/bridge/dv_events.h"
 #include "toolkit/bridge/studio_helper.h"
@@ -77,6 +78,8 @@ void UICommonHeader::UpdateResourceViewButtonActivity() {
 }
 
 void UICommonHeader::OnResourceButtonClick(Ref<UIResourceViewBase> view) {
+    if (!UILobbyManager::Instance) return;
+    UILobbyManager::Instance->GoToShopCurrencySection();
     if (view->type == ResourceType::Money) StudioHelper::AnalyticsLogEvent(DV_Events::MONEY_PLUS_BUTTON_CLICK, "");
     if (view->type == ResourceType::GoldBar) StudioHelper::AnalyticsLogEvent(DV_Events::GOLD_PLUS_BUTTON_CLICK, "");
 }

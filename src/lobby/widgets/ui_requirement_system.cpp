@@ -7,7 +7,8 @@
 #include "engagement/alerts/alert_tracker.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/ui/ui.h"
-#include "lobby/widgets/ui_resource_spawner.h"
+#include "lobby/dialogs/ui_get_missing_resource.h"
+#include "lobby/shell/ui_lobby_manager.h"
 #include "lobby/widgets/ui_resource_view_base.h"
 #include "lobby/widgets/upgrade_button.h"
 #include "toolkit/audio/audio_manager.h"
@@ -94,9 +95,9 @@ void UIRequirementSystem::EquipCharacter() {
     onCallBackAction();
 }
 
-void UIRequirementSystem::PayOrOffer(const Cost& cost, Callback<> purchase, RewardAdType) {
+void UIRequirementSystem::PayOrOffer(const Cost& cost, Callback<> purchase, RewardAdType adType) {
     if (Store().IsAmountAvailable(cost)) return purchase();
-    ShowToast(upgradeButton->GetTransform(), "NOT ENOUGH RESOURCES");
+    UILobbyManager::Instance->uIGetMissingResource->Show(cost, purchase, adType);
 }
 
 void UIRequirementSystem::OnWeaponUpgradeClick(bool isRvActive) {

@@ -39,7 +39,7 @@ TEST_F(ProgressionTest, TheIndexWrapsAndTheCountGoesOn) {
     Levels().SetNextLevelIndex();
     EXPECT_EQ(Place(), std::pair(2, 8));
     EXPECT_EQ(Levels().GetLoopCount(), 1);
-    EXPECT_EQ(Levels().GetLeveMode(true), LevelMode::BossLevel);
+    EXPECT_EQ(Levels().GetFinishedLevelMode(), LevelMode::BossLevel);
 
     const std::pair<int, LevelMode> modes[] = {
         {3, LevelMode::LastLevel}, {5, LevelMode::MidLevel}, {6, LevelMode::NormalLevel}};

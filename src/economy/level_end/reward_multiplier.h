@@ -1,0 +1,53 @@
+#pragma once
+
+#include "economy/level_end/level_complete_info.h"
+
+namespace duskline {
+
+class MultiplierEntity;
+class RV_Button;
+class UiButton;
+class UiRect;
+class UIResourceViewBase;
+
+/// Shows a level's rewards and pays them, exactly once: as they are, or for an ad times the slot that a sweeping
+/// indicator is stopped on.
+class RewardMultiplier final : public Component {
+public:
+    /// Raised once the rewards are paid, with whether they were multiplied.
+    Event<bool> OnPaidEvent;
+
+    /// Reveals the page piece by piece.
+    void Init(const LevelCompleteInfo& info);
+
+private:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    Routine RevealPanels();
+    void SpawnRewardViews(const LevelCompleteInfo& info);
+    void AnimateMultiplierSelector();
+    void StopMultiplierSelector();
+    Ref<MultiplierEntity> GetMultiplierEntity() const;
+    void Hover(Ref<MultiplierEntity> slot);
+    void MultiplyReward();
+    void OnPressMissItButton();
+    void AddRewards(int multiplyBy);
+    void ToggleButtons(bool state);
+
+    Ref<Transform> RewardTextAndRewardHolderParent;
+    Asset<Template> RewardView;
+    Ref<Transform> RewardViewHolder;
+    Ref<UiRect> MultiplierHolder;
+    Ref<UiRect> Indicator;
+    std::vector<Ref<MultiplierEntity>> MultiplierEntities;
+    Ref<RV_Button> MultiplyButton;
+    Ref<UiButton> MissItButton;
+
+    /// Emptied by the payout.
+    ResourceList unpaidRewards;
+    std::vector<Ref<UIResourceViewBase>> AllActiveRewardViews;
+    /// Under the indicator; once that has stopped, the chosen one.
+    Ref<MultiplierEntity> hoveredSlot;
+};
+
+}  // namespace duskline

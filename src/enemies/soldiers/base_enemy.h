@@ -13,7 +13,8 @@ class Outline;
 class ParticleEmitter;
 class RagDollController;
 
-/// What all human soldiers share: the body, the cover, armour, the hit rules and death. Only its hit boxes take bullets.
+/// What all human soldiers share: the body, the cover, armour, the hit rules and death. Only its hit boxes take
+/// bullets.
 class BaseEnemy : public EnemyCore {
 public:
     using EnemyCore::InIt;
@@ -54,6 +55,7 @@ protected:
     void DropWeapon();
 
 private:
+    void ToggleBodyColliders(bool enabled);
     void OnEnterCover();
     void OnExitCover();
     void PlayHitSound(DamageType damageType) const;
@@ -61,7 +63,8 @@ private:
     void Collapse(Vec3 hitPoint);
     void DeactivateHitCollider();
 
-    Ref<Collider> bodyCollider;
+    /// Every hit box but the head's; off while he hides.
+    std::vector<Ref<Collider>> bodyColliders;
     Ref<Collider> headCollider;
     Ref<ParticleEmitter> hitParticle;
     Ref<ArmorController> armorController;

@@ -4,14 +4,30 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/audio/sound.h"
 
 namespace duskline {
+namespace {
+
+/// On a machine with no sound card the system's libraries complain at length, though the game is fine without one.
+ALCdevice* OpenDeviceQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
+}  // namespace
 
 struct Speaker::Output {
     /// A sound's samples on the device, kept as long as the sound is.
@@ -86,8 +102,7 @@ Speaker::Speaker(std::unique_ptr<Output> output) : output(std::move(output)) {}
 Speaker::~Speaker() = default;
 
 std::unique_ptr<Speaker> Speaker::OpenDevice() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    auto output = Output::On(alcOpenDevice(nullptr), nullptr);
+    auto output = Output::On(OpenDeviceQuietly(), nullptr);
     return std::unique_ptr<Speaker>(output ? new Speaker(std::move(output)) : nullptr);
 }
 

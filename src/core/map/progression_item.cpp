@@ -49,8 +49,6 @@ void ProgressionItem::Describe(Fields& fields) {
 void ProgressionItem::Setup(int level, const Asset<Sprite>& icon, ProgressionType type, bool isBossLevel) {
     AssiciatedLevel = level - 1;
     levelText->SetText(Format("{:03}", level));
-    currentBorder->SetActive(type == ProgressionType::Select);
-    defaultBorder->SetActive(type != ProgressionType::Select);
     if (type == ProgressionType::Complete) GetTransform()->SetLocalScale(1.2f);
     if (type == ProgressionType::Select) {
         GetTransform()->SetLocalScale(1.7f);
@@ -83,6 +81,8 @@ void ProgressionItem::SetupHolderForType(const Asset<Sprite>& icon, ProgressionT
 
 void ProgressionItem::UpdateProgression(ProgressionType type, bool isBossLevel) {
     IsSelected = type == ProgressionType::Select;
+    currentBorder->SetActive(IsSelected);
+    defaultBorder->SetActive(!IsSelected);
     activeParticle->SetActive(IsSelected && !isBossLevel);
     Bosstxt->SetActive(isBossLevel);
 }

@@ -19,6 +19,8 @@ public:
 
     /// `level` counts from 1.
     void Setup(int level, const Asset<Sprite>& icon, ProgressionType type, bool isBossLevel);
+    void SetupHolderForType(const Asset<Sprite>& icon, ProgressionType type, bool isBossLevel);
+    void UpdateProgression(ProgressionType type, bool isBossLevel);
     void AnimateIfSelected();
     void StopAnimating() { KillTweens(infoHolder); }
 
@@ -26,8 +28,6 @@ private:
     void Describe(Fields& fields) override;
     bool IsOnLeft() const { return GetTransform()->LocalPosition().x < 0; }
     void SideUpdate(bool leftSide);
-    void SetupHolderForType(const Asset<Sprite>& icon, ProgressionType type, bool isBossLevel);
-    void UpdateProgression(ProgressionType type, bool isBossLevel);
 
     float infoHolderOffsetX = 180;
     float infoBgScaleX = 1;

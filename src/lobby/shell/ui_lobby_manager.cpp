@@ -1,5 +1,6 @@
 #include "lobby/shell/ui_lobby_manager.h"
 
+#include "combat/hud/input_manager.h"
 #include "core/game_manager.h"
 #include "engine/core/type_name.h"
 #include "engine/ui/ui.h"
@@ -56,6 +57,8 @@ void UILobbyManager::OnCreate() {
 
 void UILobbyManager::OnStart() {
     const Ref<GameManager> game = GameManager::Instance;
+    game->inputManager->Init();
+    game->inputManager->ToggleInput(true);
     game->settingMenu->ToggleSettingsButton(false);
     game->commonStuffs->CheckInternet();
 }

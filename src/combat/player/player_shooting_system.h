@@ -1,0 +1,66 @@
+#pragma once
+
+#include "combat/guns/gun_type.h"
+#include "engine/engine.h"
+
+namespace duskline {
+
+class AvatarEntity;
+class Light;
+class PlayerAimingSystem;
+class WeaponEntityGun;
+class Zone;
+
+/// The player's trigger finger: leaves cover to fire while the control is held, ducks when it lifts, and reloads.
+class PlayerShootingSystem final : public Component {
+public:
+    /// Whether the zone allows firing.
+    bool CanShoot = false;
+    Ref<WeaponEntityGun> currentWeaponEntityGun;
+    int totalKillCount = 0;
+    int totalHeadShootCount = 0;
+
+    /// Equips the selected gun, and calls back once it is in hand.
+    void Init(Callback<> OnWeaponLoad);
+    void EquipWeapon(GunType type, Callback<> OnLoadComplete);
+    /// From the last shot, or the press of the reload button, until the magazine is full.
+    bool IsReloading() const { return isReloading; }
+    bool isAmmoFull() const;
+    bool IsCurrentZoneComplete() const { return isCurrentZoneComplete; }
+    void StartReloadPhase();
+
+private:
+    void Describe(Fields& fields) override;
+    void Subscribe();
+    void OnPointerDown();
+    void OnPointerUp();
+    void AllowShooting();
+    void StartShooting();
+    void StopShooting();
+    void OnShoot();
+    void PlayShotSound();
+    void ShowAmmo() const;
+    void OnLevelStart();
+    void OnReloadStart();
+    void OnReloadComplete();
+    void OnZoneStart(Ref<Zone> zone);
+    void OnZoneComplete();
+    void OnSectorComplete();
+    void KillZoomEffect(float resetDelay);
+    void BoostDamage(int threshold);
+    void UpdateSpotLight();
+
+    Ref<AvatarEntity> avatarEntity;
+    Ref<PlayerAimingSystem> playerAimingSystem;
+    Ref<Light> muzzleLight;
+    Tween muzzleLightTween;
+    Ref<Zone> currentZone;
+    /// The game time before which no second case is heard to drop.
+    float lastShellDropTime = 0;
+    bool isShooting = false;
+    bool isReloading = false;
+    bool isPointerDown = false;
+    bool isCurrentZoneComplete = false;
+};
+
+}  // namespace duskline

@@ -16,7 +16,6 @@ constexpr float dropHeight = 5;
 constexpr float leavingClimb = 10;
 
 constexpr float retrySeconds = 0.25f;
-constexpr float levelsPerChapter = 4;
 
 }  // namespace
 
@@ -38,7 +37,8 @@ void PlayerHelperDrone::Describe(Fields& fields) {
 }
 
 void PlayerHelperDrone::OnStart() {
-    GameFlowManager::OnEnemyDeathEvent.Subscribe(this, [this](Ref<EnemyCore> enemy, Ref<Zone>) { OnEnemyDeath(enemy); });
+    GameFlowManager::OnEnemyDeathEvent.Subscribe(this,
+                                                 [this](Ref<EnemyCore> enemy, Ref<Zone>) { OnEnemyDeath(enemy); });
     GameFlowManager::OnZoneCompleteEvent.Subscribe(this, [this] {
         if (timer > 0) StopAttack();
     });
@@ -48,10 +48,12 @@ void PlayerHelperDrone::OnStart() {
 }
 
 void PlayerHelperDrone::InItHelperDrone() {
-    for (const Ref<Transform>& fan : fanTransforms) Tweens().Spin(fan, {0, 360, 0}, 0.2f).WithEase(Ease::Linear).LoopForever();
+    for (const Ref<Transform>& fan : fanTransforms)
+        Tweens().Spin(fan, {0, 360, 0}, 0.2f).WithEase(Ease::Linear).LoopForever();
     timer = droneActivateTime;
     const GameManager& game = *GameManager::Instance;
-    const int unlockLevel = game.gearsManager->gearUnlockData->GetGearUnlockInfoOfType(ResourceType::DroneConsumable).unlockLevelNo;
+    const int unlockLevel =
+        game.gearsManager->gearUnlockData->GetGearUnlockInfoOfType(ResourceType::DroneConsumable).unlockLevelNo;
     attackDamage += damageIncreasePerChapter * static_cast<float>(game.levelProgressionManager->GetChapterNo()) -
                     std::ceil(static_cast<float>(unlockLevel) / levelsPerChapter);
     FlyIn();

@@ -24,15 +24,22 @@ void NonHumanEnemyBulletShooter::Describe(Fields& fields) {
 
 void NonHumanEnemyBulletShooter::OnCreate() {
     using Bullet = NonHumanEnemyWeaponBullet;
-    bulletPool.create = [this] { return Instantiate<Bullet>(nonHumanEnemyWeaponBullet, World::Instance->BulletHolder); };
+    bulletPool.create = [this] {
+        return Instantiate<Bullet>(nonHumanEnemyWeaponBullet, World::Instance->BulletHolder);
+    };
     bulletPool.onRelease = [](Ref<Bullet> bullet) { bullet->SetActive(false); };
     bulletPool.maxIdle = mostIdleBullets;
+}
+
+void NonHumanEnemyBulletShooter::OnDestroy() {
+    bulletPool.Clear();
 }
 
 void NonHumanEnemyBulletShooter::OnPhysicsStep() {
     const Ref<PlayerEntity> player = PlayerEntity::instance;
     if (!player) return;
-    if (isAlwaysShootingAtTarget) return spawnPoint->LookAt(player->GetTransform()->Position() + axis::up * World::UnCoverHeight);
+    if (isAlwaysShootingAtTarget)
+        return spawnPoint->LookAt(player->GetTransform()->Position() + axis::up * World::UnCoverHeight);
     Vec3 angles = spawnPoint->Euler();
     angles.x = ToEuler(LookRotation(player->avatarEntity->hipBoneTransform->Position() - spawnPoint->Position())).x;
     spawnPoint->SetEuler(angles);

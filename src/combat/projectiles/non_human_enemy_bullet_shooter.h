@@ -20,7 +20,7 @@ private:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnPhysicsStep() override;
-    void OnDestroy() override { bulletPool.Clear(); }
+    void OnDestroy() override;
 
     Asset<Template> nonHumanEnemyWeaponBullet;
     /// False makes it ignore requests.

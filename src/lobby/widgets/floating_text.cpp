@@ -7,26 +7,26 @@ namespace duskline {
 namespace {
 
 constexpr float riseUnits = 200;
-constexpr float sideMargin = 24;
+constexpr float sideMargin = 64;
 
 }  // namespace
 
 REGISTER_COMPONENT(FloatingText);
 
 void FloatingText::Describe(Fields& fields) {
-    fields.Required("Text", Text);
+    fields.Required("Text", Text);fields.Required("group", group);
 }
 
 void FloatingText::SetText(const std::string& txt, Callback<> onEnd) {
     Text->SetText(txt);
-    Text->SetAlpha(0);
+    group->SetAlpha(0);
     KeepOnScreen();
     Tweens().MoveLocalAxis(this, 1, riseUnits, 1).Relative().Unscaled();
     Tweens()
         .Sequence()
-        .Append(Tweens().Fade(Text, 1, 0.2f))
+        .Append(Tweens().Fade(group, 1, 0.2f))
         .Wait(1.2f)
-        .Append(Tweens().Fade(Text, 0, 0.3f))
+        .Append(Tweens().Fade(group, 0, 0.3f))
         .OnComplete(onEnd)
         .Unscaled();
 }

@@ -4,6 +4,7 @@
 
 namespace duskline {
 
+class UiGroup;
 class UiText;
 
 /// A toast that rises and fades, on real time.
@@ -16,6 +17,7 @@ private:
     void KeepOnScreen();
 
     Ref<UiText> Text;
+    Ref<UiGroup> group;
 };
 
 }  // namespace duskline

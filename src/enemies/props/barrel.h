@@ -23,7 +23,6 @@ private:
     void OnStart() override;
     void OnTakeDamage(Vec3 hitPoint);
     void OnExplosion();
-    void HurtSurroundings() const;
 
     float barrelHealth = 1;
     float explosionDamage = 0;

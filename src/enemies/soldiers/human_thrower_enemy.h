@@ -16,6 +16,7 @@ public:
 private:
     void Describe(Fields& fields) override;
     void OnDestroy() override { HideGrenadeMarker(); }
+    void OnDeadExtraEvent() override;
     void GetReadyForAttack();
     void Attack();
     void ReleaseGrenade();

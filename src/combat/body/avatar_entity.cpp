@@ -136,8 +136,12 @@ void AvatarEntity::StopShooting() {
 }
 
 void AvatarEntity::StartReload() {
-    if (!CanTakeCover()) return Reload();
-    ToggleHideBehindCover(true, {this, &AvatarEntity::Reload});
+    if (!CanTakeCover() || isHiddenBehindCover) return Reload();
+    HideBehindCover({});
+    // Not the turn's callback: a later turn would drop that, and the gun would stay empty.
+    AfterRealTime(bodyTurnSeconds, [this] {
+        if (!isDead) Reload();
+    });
 }
 
 void AvatarEntity::Reload() {

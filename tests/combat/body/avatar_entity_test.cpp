@@ -155,6 +155,13 @@ TEST_F(AvatarEntityTest, AReloadTakesTheGunsTimeInEveryCoverAndCompletesOnceWith
         EXPECT_EQ(avatar->isHiddenBehindCover, avatar->HasCover());
     }
 
+    avatar->ToggleHideBehindCover(false);
+    avatar->StartReload();
+    avatar->ToggleHideBehindCover(false);
+    RunFor(7);
+    EXPECT_EQ(std::exchange(magazines, {}).size(), 1U) << "a reload outlives the turn into cover";
+
+    avatar->SetCoverEntity({});
     avatar->StartReload();
     avatar->OnDeath();
     RunFor(7);

@@ -1,5 +1,6 @@
 #include "core/world/world.h"
 
+#include "core/world/level_set.h"
 #include "engine/ui/sprite.h"
 
 namespace duskline {
@@ -14,6 +15,8 @@ void World::Describe(Fields& fields) {
 
 void World::OnCreate() {
     if (!Instance) Instance = this;
+    for (const Ref<LevelSet>& set : GetAllInChildren<LevelSet>(Search::IncludeInactive))
+        set->GetTransform()->SetParent(GetTransform());
 }
 
 Asset<Sprite> World::GetIcon(LevelType type) const {

@@ -1,0 +1,7 @@
+#include "core/world/level_set.h"
+
+namespace duskline {
+
+REGISTER_COMPONENT(LevelSet);
+
+}  // namespace duskline

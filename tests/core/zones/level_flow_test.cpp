@@ -1,0 +1,177 @@
+#include "core/game_flow_manager.h"
+#include "core/layout/dynamic_level_manager.h"
+#include "core/level/level_manager.h"
+#include "core/progression/level_progression_manager.h"
+#include "core/waves/wave_system.h"
+#include "core/zones/cover_entity.h"
+#include "core/zones/player_hit_position_controller.h"
+#include "core/zones/sector.h"
+#include "core/zones/sector_manager.h"
+#include "core/zones/zone.h"
+#include "enemies/enemy_core.h"
+#include "enemies/enemy_manager.h"
+#include "support/game_test.h"
+#include "toolkit/audio/audio_manager.h"
+
+namespace duskline {
+namespace {
+
+constexpr char covers[] = "with: {low: [[-2.5, 0, 10], [0, 0, 11], [2.5, 0, 10]]}";
+
+std::string Riflemen(int count, std::string_view more = "") {
+    return Format("{{WaveEnemyInfos: [{{enemyType: HumanShooter, count: {}, maxActiveCount: 0}}], {}}}", count, more);
+}
+
+std::string ZoneOf(const std::string& waves) {
+    return Format("{}, Zone: {{waves: [{}]}}", covers, waves);
+}
+
+class LevelFlowTest : public GameTest {
+protected:
+    static Zone& Current() { return *SectorManager::CurrentZone(); }
+    static std::vector<Ref<EnemyCore>>& Alive() { return EnemyManager::instance->spawnedEnemies; }
+    static void Kill(Ref<EnemyCore> enemy) { enemy->OnDamage(99999, DamageType::Body, axis::up, {}); }
+
+    void KillOne() {
+        ASSERT_TRUE(RunUntil([] { return Current().IsZoneStart() && !Alive().empty(); }));
+        Kill(Alive().front());
+    }
+    void Listen() {
+        const auto note = [this](auto& event, std::string name) {
+            event.Subscribe(&listener, [this, name] { heard += name + " "; });
+        };
+        note(GameFlowManager::OnSectorStartEvent, "sector");
+        note(GameFlowManager::OnSectorCompleteEvent, "sector-done");
+        note(GameFlowManager::OnZoneInitializeEvent, "init");
+        note(GameFlowManager::OnLevelCompleteEvent, "won");
+        note(GameFlowManager::OnLevelFailEvent, "lost");
+        GameFlowManager::OnZoneCompleteEvent.Subscribe(
+            &listener, [this](Ref<Zone> zone) { heard += Format("done:{} ", zone->index); });
+    }
+
+    Owner listener;
+    std::string heard;
+};
+
+TEST_F(LevelFlowTest, ZoneCompleteComesLastAndCarriesTheNextZone) {
+    const std::string zone = ZoneOf(Riflemen(1));
+    StartLevel({{zone, zone}, {zone}});
+    const Ref<Zone> first = &Current();
+    Listen();
+    for (const char* expected : {"init done:1 ", "sector-done sector init done:1 ", "sector-done won done:0 "}) {
+        KillOne();
+        EXPECT_EQ(std::exchange(heard, {}), expected);
+    }
+    RunFor(5);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(LevelProgressionManager::IncrementalCurrentLevel(), 1);
+}
+
+TEST_F(LevelFlowTest, ALevelEndsOnlyOnce) {
+    StartLevel({{ZoneOf(Riflemen(1))}});
+    Listen();
+    LevelManager::Instance->OnLevelComplete();
+    LevelManager::Instance->OnLevelComplete();
+    LevelManager::Instance->OnLevelFail();
+    EXPECT_EQ(heard, "won ");
+    EXPECT_EQ(LevelProgressionManager::IncrementalCurrentLevel(), 1);
+}
+
+TEST_F(LevelFlowTest, LeavingAPausedLevelNeitherWinsItNorLeavesItsSoundsOn) {
+    StartLevel({{Format("{}, Zone: {{ZoneType: ZOMBIE, waves: [{}]}}", covers, Riflemen(1))}});
+    ASSERT_TRUE(RunUntil([] { return Current().IsZoneStart(); }));
+    EXPECT_TRUE(AudioManager::Instance->IsPlaying(AudioID::ZombieAmbience));
+    Listen();
+    Time::SetScale(0);
+    LevelManager::Instance->LoadLobby();
+    LevelManager::Instance->OnLevelComplete();
+    LevelManager::Instance->OnLevelFail();
+    RunFor(2);
+    EXPECT_EQ(heard, "");
+    EXPECT_THAT(Scenes::Loaded(), testing::ElementsAre("CommonScene", "LobbyScene"));
+    EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::ZombieAmbience));
+    EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::AmbienceWind));
+}
+
+TEST_F(LevelFlowTest, TheNextWaveStartsAtItsThresholdAndWaitsForCovers) {
+    StartLevel({{ZoneOf(Riflemen(4, "nextWaveStartAtRemainingEnemyPercentage: 50") + ", " + Riflemen(2))}});
+    RunFor(3);
+    EXPECT_EQ(Alive().size(), 3);
+    for (const int wave : {0, 1, 1, 1, 1}) {
+        KillOne();
+        EXPECT_EQ(WaveSystem::Instance->currentWaveIndex, wave);
+        EXPECT_TRUE(LevelManager::Instance->IsRunning());
+    }
+    KillOne();
+    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+}
+
+TEST_F(LevelFlowTest, AKillBeforeTheFirstWaveDoesNotSkipIt) {
+    StartLevel(
+        {{Format("{}, children: [{{from: level/high_area, position: [0, 0, 15]}}], Zone: {{HighAreaInfoLists: "
+                 "[{{HighArea: HighArea, EnemyCount: 1}}], waves: [{}, {}]}}",
+                 covers, Riflemen(1, "waveStartInitialDelay: 6"), Riflemen(1))}});
+    EXPECT_EQ(Current()._totalEnemyCountInAZone, 3);
+    ASSERT_TRUE(RunUntil([] { return !EnemyManager::instance->highAreaSpawnedEnemies.empty(); }, 5));
+    Kill(EnemyManager::instance->highAreaSpawnedEnemies.front());
+    EXPECT_EQ(WaveSystem::Instance->currentWaveIndex, 0);
+    KillOne();
+    KillOne();
+    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+}
+
+TEST_F(LevelFlowTest, MeleeSlotsFanOutFromAHighCoverAndAreFreedByDeath) {
+    StartLevel(
+        {{"with: {cover: {CoverType: High, ShoulderType: Left}, low: [[-2, 0, 10], [2, 0, 10]]}, Zone: {waves: [" +
+          Riflemen(2) + "]}, PlayerHitPositionController: {hitPositionInfo: {enemyCount: 1, distanceInFront: 2}}"}});
+    ASSERT_TRUE(RunUntil([] { return Alive().size() == 2; }));
+    PlayerHitPositionController& slots = *Current().playerHitPositionController;
+    const Ref<EnemyCore> first = Alive()[0];
+    const Ref<EnemyCore> second = Alive()[1];
+    const Vec3 leaningOut = Current().PlayerCover->CoverPoint->Position() + Vec3(-1, 0, -0.25f);
+    EXPECT_LT(Distance(slots.GetPlayerAttackPos(first)->Position(), leaningOut + Vec3(0, 0, 2)), 1e-4f);
+    EXPECT_FALSE(slots.GetPlayerAttackPos(second));
+    EXPECT_TRUE(slots.GetWaitingAttackPos(second));
+
+    Kill(first);
+    EXPECT_FALSE(slots.GetPlayerAttackPos(first));
+    EXPECT_TRUE(slots.GetPlayerAttackPos(second));
+    for (const PlayerHitPosition& slot : slots.waitingHitPositions) EXPECT_FALSE(slot.usedBy);
+}
+
+TEST_F(LevelFlowTest, ACoverJustGivenBackIsNotHandedOutNext) {
+    const auto zone = Spawn<Zone>("{from: level/zone, with: {low: [[-2, 0, 10], [2, 0, 10]]}}");
+    Ref<CoverEntity> previous;
+    for (int i = 0; i < 8; ++i) {
+        const Ref<CoverEntity> cover = zone->GetEmptyCoverEntity();
+        EXPECT_NE(cover, previous);
+        cover->ChangeCoverState(CoverState::Free);
+        previous = cover;
+    }
+}
+
+TEST_F(LevelFlowTest, TheLayoutToolListsTheZonesItUses) {
+    const auto tool = Spawn<DynamicLevelManager>(R"(from: level/sector
+DynamicLevelManager: {sector: ., zones: [Zone0, Zone1, Zone2, Zone3]}
+children: [{name: "Zone${index}", from: level/zone, with: {low: [[0, 0, 1], [0, 0, 1]]}, DynamicZone: {}, copies: 4}])");
+    std::set<std::size_t> counts;
+    for (int i = 0; i < 20; ++i) {
+        tool->Setup();
+        const auto& zones = tool->Get<Sector>()->ZoneList;
+        counts.insert(zones.size());
+        EXPECT_FLOAT_EQ(zones.back()->GetTransform()->Position().z, 10.0f * zones.back()->index);
+        EXPECT_NEAR(zones.back()->EnemyCoverEntities[0]->GetTransform()->LocalPosition().z, 10.5f, 1.5f);
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(2, 3, 4));
+}
+
+TEST(WaveEntryTest, GaitsAreHandedOutSlowestFirstAndCanBeGivenBack) {
+    WaveEnemyInfo entry{.runCount = 1, .fastWalkCount = 1, .walkCount = 1};
+    for (const auto gait : {MovementType::Walk, MovementType::FastWalk, MovementType::Run})
+        EXPECT_EQ(entry.GetMovementType(), gait);
+    entry.IncreaseMovementType(MovementType::Run);
+    EXPECT_EQ(entry.GetMovementType(), MovementType::Run);
+}
+
+}  // namespace
+}  // namespace duskline

@@ -1,0 +1,96 @@
+#include "check-content/content_rule.h"
+#include "core/level/level_manager.h"
+#include "core/progression/level_enemy_lists.h"
+#include "core/progression/level_progression_data.h"
+#include "core/zones/sector.h"
+#include "core/zones/sector_manager.h"
+#include "core/zones/zone.h"
+#include "enemies/bosses/base_boss.h"
+#include "engagement/achievements/in_game_achievement_tracker.h"
+
+namespace duskline {
+namespace {
+
+/// Every scene by its name, with a summary if it is a level.
+std::map<std::string, std::optional<SectorData>> scenes;
+
+void CheckBoss(const Zone& zone, const std::vector<Ref<Zone>>& levelZones) {
+    if (levelZones.back() != &zone) zone.ReportFault("a boss zone must be its level's last");
+    if (zone.FindBoss()->bossType == BossType::Summoner && levelZones.size() > 1) {
+        zone.ReportFault("the summoner's zone must be its level's only one");
+    }
+}
+
+void CheckOrder(const SectorManager& level) {
+    std::vector<Ref<Zone>> zones;
+    for (const Ref<Sector>& sector : level.allSectors) {
+        if (sector->ZoneList.empty()) sector->ReportFault("has no zone");
+        zones.insert(zones.end(), sector->ZoneList.begin(), sector->ZoneList.end());
+    }
+    if (level.allSectors.empty()) level.ReportFault("has no sector");
+    for (const Ref<Zone>& zone : zones) {
+        if (zone->isBossAvailable) CheckBoss(*zone, zones);
+    }
+}
+
+template <class T>
+void RequireInLevel(const SectorManager& level, Ref<SceneObject> root, std::string_view name) {
+    if (!root->GetInChildren<T>(Search::IncludeInactive)) level.ReportFault(Format("the level has no {}", name));
+}
+
+void CheckScene(const std::string& name, Ref<SceneObject> root) {
+    if (!name.starts_with("scenes/")) return;
+    std::optional<SectorData>& summary = scenes[Split(name, '/').back()];
+    const Ref<SectorManager> level = root->GetInChildren<SectorManager>(Search::IncludeInactive);
+    if (!level) return;
+    CheckOrder(*level);
+    RequireInLevel<LevelManager>(*level, root, "LevelManager");
+    RequireInLevel<InGameAchievementTracker>(*level, root, "InGameAchievementTracker");
+    summary = level->CreateSectorData(0);
+}
+
+template <class Enum>
+std::string ListText(std::vector<Enum> values) {
+    std::ranges::sort(values);
+    std::string text;
+    for (const Enum value : values) text += Format("{}{}", text.empty() ? "" : ", ", EnumName(value));
+    return text;
+}
+
+/// As it is written in data/level_enemies.yaml.
+std::string SummaryLine(int number, const SectorData& summary) {
+    const std::string bosses =
+        summary.bossTypes.empty() ? "" : Format(", bossTypes: [{}]", ListText(summary.bossTypes));
+    return Format("{{level: {}, enemyTypes: [{}]{}}}", number, ListText(summary.enemyTypes), bosses);
+}
+
+void CheckListedLevel(const LevelInfo& level, int position, const GamePlayLevelData& enemies) {
+    const int number = position + 1;
+    const auto fault = [number](std::string_view what) {
+        SourceLine{"data/levels.yaml", 1}.ReportFault(Format("level {}: {}", number, what));
+    };
+    if (level.levelIndex != position) fault("levelIndex is not its position in the list");
+    if (!scenes.contains(level.environmentScene)) fault("its environment has no scene");
+    const auto scene = scenes.find(level.levelScene);
+    if (scene == scenes.end() || !scene->second) return fault(Format("{} is not a level scene", level.levelScene));
+
+    const SectorData& summary = *scene->second;
+    const auto listedBosses = level.IsBossLevel() ? std::vector{level.bossType} : std::vector<BossType>();
+    if (summary.bossTypes != listedBosses) fault("levelType and BossType do not match the scene's boss");
+    const SectorData* listed = enemies.GetSectorData(number);
+    if (!listed || SummaryLine(number, *listed) != SummaryLine(number, summary)) {
+        SourceLine{"data/level_enemies.yaml", 1}.ReportFault("expected " + SummaryLine(number, summary));
+    }
+}
+
+void CheckLevelList() {
+    const auto list = Asset<LevelProgressionData>::Find("levels");
+    const auto enemies = Asset<GamePlayLevelData>::Find("level_enemies");
+    if (!list || !enemies) return;
+    for (int i = 0; i < std::ssize(list->levels); ++i) CheckListedLevel(list->levels[i], i, *enemies);
+}
+
+const ContentRule levels(CheckScene, CheckLevelList);
+
+}  // namespace
+}  // namespace duskline

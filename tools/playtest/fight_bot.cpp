@@ -1,0 +1,162 @@
+#include "playtest/fight_bot.h"
+
+#include "combat/body/avatar_entity.h"
+#include "combat/hud/input_manager.h"
+#include "combat/hud/ui_manager.h"
+#include "combat/hud/ui_shoot.h"
+#include "combat/player/player_entity.h"
+#include "core/game_flow_manager.h"
+#include "core/game_manager.h"
+#include "core/level/level_manager.h"
+#include "core/world/world.h"
+#include "core/zones/cover_entity.h"
+#include "core/zones/sector_manager.h"
+#include "core/zones/zone.h"
+#include "enemies/bosses/base_boss.h"
+#include "enemies/enemy_core.h"
+#include "engine/camera/camera.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/ui/ui_rect.h"
+#include "lobby/settings/setting_manager.h"
+#include "playtest/screen_reader.h"
+#include "toolkit/screen/common_stuffs.h"
+#include "toolkit/tutorial/ui_focus.h"
+
+namespace duskline {
+namespace {
+
+constexpr float reactionSeconds = 0.3f;
+/// How long it stays up with nothing to shoot at.
+constexpr float patienceSeconds = 0.5f;
+constexpr float degreesPerSecond = 70;
+/// The share of its error that it corrects in a frame.
+constexpr float eagerness = 0.2f;
+constexpr float sightMetres = 80;
+/// Where the thumb rests, as shares of the screen.
+const Vec2 restingPlace{0.5f, 0.38f};
+
+/// The living enemy or boss that a collider is part of.
+Ref<Component> FoeOf(const Collider& collider) {
+    if (const auto enemy = collider.GetInParents<EnemyCore>()) {
+        return !enemy->isDead && enemy->myZone == SectorManager::CurrentZone() ? enemy : nullptr;
+    }
+    const auto boss = collider.GetInParents<BaseBoss>();
+    return boss && !boss->isDead ? boss : nullptr;
+}
+
+Vec3 MiddleOf(const Collider& collider) {
+    return collider.WorldVolume().center;
+}
+
+/// Behind cover, it judges from where it would be once it is up.
+Vec3 Eye() {
+    if (Input::IsTouching()) return Camera::Main()->GetTransform()->Position();
+    return SectorManager::CurrentZone()->PlayerCover->UncoverPoint->Position() + axis::up * World::UnCoverHeight;
+}
+
+bool IsInSight(const Collider& part) {
+    const Ref<Component> foe = FoeOf(part);
+    if (!foe) return false;
+    const Ray ray{Eye(), Normalized(MiddleOf(part) - Eye())};
+    const auto hit = Physics::CastRay(ray, sightMetres, LayerMask::Named({"Shootable", "StaticObstacle", "Ground"}));
+    return hit && FoeOf(*hit->collider) == foe;
+}
+
+/// Lower is shot first: whoever is near, little turning, and the chest before the head before a limb.
+float Effort(const Collider& part) {
+    const Vec3 line = MiddleOf(part) - Eye();
+    const float awkwardness = part.Name().starts_with("Chest") ? 0 : part.Name().starts_with("Head") ? 2 : 4;
+    return Length(line) + Angle(line, Camera::Main()->GetTransform()->Forward()) * 0.2f + awkwardness;
+}
+
+Ref<Collider> BestTarget() {
+    Ref<Collider> best;
+    for (const Ref<Collider>& part : Physics::OverlapSphere(Eye(), sightMetres, LayerMask::Named({"Shootable"}))) {
+        if ((!best || Effort(*part) < Effort(*best)) && IsInSight(*part)) best = part;
+    }
+    return best;
+}
+
+bool CanFight() {
+    return PlayerEntity::instance && GameManager::Instance->inputManager->HasInput &&
+           SectorManager::CurrentZone()->IsZoneStart();
+}
+
+Vec2 Trigger() {
+    if (GameManager::Instance->settingManager->GetSelectedControl()) return restingPlace * Screen::Size();
+    return UIManager::Instance->uIShoot->shootButtonRect->ScreenArea().Centre();
+}
+
+/// Where a tutorial wants a tap.
+std::optional<Vec2> SpotlightTarget() {
+    const Ref<UiRect> lit = CommonStuffs::Instance->uIFocus->RelayTarget();
+    return lit ? ReachObject(lit->GetObject()) : std::nullopt;
+}
+
+}  // namespace
+
+FightBot::FightBot(Playthrough& game) : game(game), finger(game) {
+    GameFlowManager::OnActivateRevivePanelEvent.Subscribe(this, [this] { isReviveOffered = true; });
+}
+
+void FightBot::Fight(float seconds) {
+    const float deadline = game.Seconds() + seconds;
+    const auto isRunning = [] { return LevelManager::Instance && LevelManager::Instance->IsRunning(); };
+    if (!game.WaitUntil(isRunning, seconds)) throw ScriptFailure("no level started");
+    isReviveOffered = false;
+    while (isRunning() && !isReviveOffered) {
+        if (game.Seconds() > deadline) {
+            const Ref<Zone> zone = SectorManager::CurrentZone();
+            throw ScriptFailure(Format("the fight goes on: {} enemies are left in zone {}",
+                                       zone->_totalEnemyCountInAZone, zone->index + 1));
+        }
+        Act();
+    }
+    finger.Release();
+}
+
+void FightBot::Act() {
+    if (const auto lit = SpotlightTarget()) {
+        game.Wait(reactionSeconds);
+        return finger.Tap(*lit);
+    }
+    if (!CanFight() || PlayerEntity::instance->avatarEntity->isReloading()) return Duck();
+
+    Look();
+    if (game.Seconds() > lastSightTime + patienceSeconds) return Duck();
+    if (!target || game.Seconds() < readyTime) return game.Frame();
+    if (!Input::IsTouching() || !GameManager::Instance->inputManager->isPointerDown) return finger.Press(Trigger());
+    TurnTowards(MiddleOf(*target));
+}
+
+void FightBot::Duck() {
+    finger.Release();
+    game.Frame();
+}
+
+void FightBot::Look() {
+    if (!target || !IsInSight(*target)) {
+        const Ref<Component> before = target ? FoeOf(*target) : nullptr;
+        target = BestTarget();
+        if (target && FoeOf(*target) != before) readyTime = game.Seconds() + reactionSeconds;
+    }
+    if (target) lastSightTime = game.Seconds();
+}
+
+void FightBot::TurnTowards(Vec3 point) {
+    const Ref<Transform> camera = Camera::Main()->GetTransform();
+    const Vec3 wanted = ToEuler(LookRotation(point - camera->Position()));
+    const Vec3 error(DeltaAngle(camera->Euler().y, wanted.y), DeltaAngle(wanted.x, camera->Euler().x), 0);
+    const Vec2 degrees(ClampLength(error * eagerness, degreesPerSecond / Playthrough::framesPerSecond));
+
+    const Vec2 next =
+        Input::TouchPosition() + degrees / GameManager::Instance->inputManager->DegreesPerScreen() * Screen::Size();
+    if (Rect{{}, Screen::Size()}.Contains(next)) {
+        finger.MoveTo(next, 0);
+    } else {
+        finger.Release();
+    }
+}
+
+}  // namespace duskline

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "playtest/finger.h"
+
+namespace duskline {
+
+class Collider;
+
+/// Plays one level as a steady player would: it looks at the scene for targets, but acts by touches alone, with a
+/// person's reaction time and turning speed, and ducks while it reloads or has nothing to shoot at.
+class FightBot final : public Owner {
+public:
+    explicit FightBot(Playthrough& game);
+
+    /// Waits for a level, and returns once that has ended or a revive is offered; throws after that many seconds.
+    void Fight(float seconds);
+
+private:
+    /// Each lets at least one frame pass.
+    void Act();
+    void Duck();
+    void TurnTowards(Vec3 point);
+
+    void Look();
+
+    Playthrough& game;
+    Finger finger;
+    Ref<Collider> target;
+    /// When it can act on the target it has just noticed, and when it last saw any.
+    float readyTime = 0;
+    float lastSightTime = 0;
+    bool isReviveOffered = false;
+};
+
+}  // namespace duskline

@@ -24,10 +24,11 @@ REGISTER_COMPONENT(PlainBoss);
 class BaseBossTest : public EnemyTest {
 protected:
     void Start(const std::string& bossFields) {
-        StartLevel({{Format("Zone: {{isBossAvailable: true, bossName: Test}}, with: {{boss: [{{name: Boss, active: false, "
-                            "position: [0, 0, 9], PlainBoss: {{vcam: View, {}}}, "
-                            "children: [{{name: View, VirtualCamera: {{follow: Boss}}}}]}}]}}",
-                            bossFields)}});
+        StartLevel(
+            {{Format("Zone: {{bossName: Test}}, with: {{boss: [{{name: Boss, active: false, "
+                     "position: [0, 0, 9], PlainBoss: {{vcam: View, {}}}, "
+                     "children: [{{name: View, VirtualCamera: {{follow: Boss}}}}]}}]}}",
+                     bossFields)}});
         boss = SectorManager::Instance->GetInChildren<BaseBoss>(Search::IncludeInactive);
         GameFlowManager::OnBossIntroSeqCompleteEvent.Subscribe(boss, [this] { events.push_back("intro"); });
         GameFlowManager::OnBossHealthBecomeHalfEvent.Subscribe(boss, [this] { events.push_back("half"); });

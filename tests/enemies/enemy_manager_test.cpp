@@ -52,6 +52,7 @@ TEST_F(EnemyManagerTest, ExtraSoldiersFollowTheCoversAndJoinOnlyWavesOfRiflemen)
 }
 
 struct TurnCounter final : BaseEnemy {
+    void OnLoaded() override {}
     void OnCreate() override { enemyType = EnemyType::HumanShooter; }
     void ExecuteAttack() override { ++turns; }
     int turns = 0;

@@ -3,11 +3,6 @@
 #include "core/progression/level_progression_manager.h"
 
 namespace duskline {
-namespace {
-
-constexpr char difficultyValueKey[] = "CP_Manager_DifficultyValue";
-
-}  // namespace
 
 REGISTER_COMPONENT(CP_Manager);
 

@@ -21,8 +21,19 @@ public:
     int DifficultyValue() const;
     /// Clamped to the designer's bounds.
     void SetDifficultyValue(int value);
+    int StoredPlayerCP() const { return Preferences::GetInt(playerCpKey); }
+    void SetStoredPlayerCP(int value) { Preferences::SetInt(playerCpKey, value); }
+    bool DifficultyActive() const { return Preferences::GetInt(difficultyActiveKey, 1) == 1; }
+    void SetDifficultyActive(bool active) { Preferences::SetBool(difficultyActiveKey, active); }
+    int HeavyWeaponCP() const { return Preferences::GetInt(heavyWeaponCpKey, 2); }
+    void SetHeavyWeaponCP(int value) { Preferences::SetInt(heavyWeaponCpKey, value); }
 
 private:
+    static constexpr char difficultyValueKey[] = "CP_Manager_DifficultyValue";
+    static constexpr char playerCpKey[] = "CP_Manager_PlayerCP";
+    static constexpr char difficultyActiveKey[] = "difficultyActive";
+    static constexpr char heavyWeaponCpKey[] = "heavyWeaponCP";
+
     void Describe(Fields& fields) override;
 
     int MaxDifficultyValue = 700;

@@ -20,12 +20,17 @@ REGISTER_COMPONENT(UILock);
 void UILock::Describe(Fields& fields) {
     fields.Required("padlock", padlock);
     fields.Required("lockButton", lockButton);
-    fields.Required("targetButton", targetButton);
+    fields.Optional("targetButton", targetButton);
     fields.Required("unlockText", unlockText);
     fields.Required("unlockParticle", unlockParticle);
     fields.Optional("unlockPromptTextOffset", unlockPromptTextOffset);
     fields.Optional("toggleObjects", toggleObjects);
     fields.Action("OnClickLock", this, &UILock::OnClickLock);
+}
+
+void UILock::OnLoaded() {
+    const Ref<Transform> parent = GetTransform()->Parent();
+    if (!targetButton && parent) targetButton = parent->Get<UiButton>();
 }
 
 void UILock::ShowForLevel(int unlockLevel) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
     void OnClickLock();
     void SpringPadlock();
     void SetLocked(bool locked);
@@ -26,6 +27,7 @@ private:
     Ref<Transform> padlock;
     /// Catches the taps meant for the target while that is locked.
     Ref<UiButton> lockButton;
+    /// The parent's button unless stated.
     Ref<UiButton> targetButton;
     Ref<UiText> unlockText;
     Ref<ParticleEmitter> unlockParticle;

@@ -1,3 +1,8 @@
+#include "combat/body/avatar_entity.h"
+#include "combat/player/player_entity.h"
+#include "combat/weapons/weapon_entity_gun.h"
+#include "enemies/stats/enemy_behaviour.h"
+#include "enemies/bosses/base_boss.h"
 #include "core/game_flow_manager.h"
 #include "core/layout/dynamic_level_manager.h"
 #include "core/level/level_manager.h"
@@ -25,6 +30,15 @@ std::string Riflemen(int count, std::string_view more = "") {
 std::string ZoneOf(const std::string& waves) {
     return Format("{}, Zone: {{waves: [{}]}}", covers, waves);
 }
+
+/// A boss that only stands there.
+class IdleBoss final : public BaseBoss {
+    void InIt(Ref<Zone> zone) override {
+        TakeStats();
+        BaseBoss::InIt(zone);
+    }
+};
+REGISTER_COMPONENT(IdleBoss);
 
 class LevelFlowTest : public GameTest {
 protected:
@@ -118,6 +132,56 @@ TEST_F(LevelFlowTest, AKillBeforeTheFirstWaveDoesNotSkipIt) {
     KillOne();
     KillOne();
     EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+}
+
+TEST_F(LevelFlowTest, ZombiesStillComingWhenTheWaveChangesAllArriveAndCountOnce) {
+    StartLevel({{"with: {zombies: [{from: zombies/walker, position: [0, 0, 14]}]}, Zone: {ZoneType: ZOMBIE, "
+                 "places: {lying: [[2, 0, 14]]}, waves: [{perEnemySpawningDelay: 4, "
+                 "nextWaveStartAtRemainingEnemyPercentage: 100, WaveEnemyInfos: [{enemyType: ZombieCloseCombat, count: 3}]}, "
+                 "{WaveEnemyInfos: [{enemyType: HybridZombie}]}]}"}});
+    EXPECT_EQ(Current()._totalEnemyCountInAZone, 6);
+    int deaths = 0;
+    GameFlowManager::OnEnemyDeathEvent.Subscribe(&listener, [&] { ++deaths; });
+    RunUntil([] {
+        if (Current().IsZoneStart()) EnemyManager::instance->KillAllSpawnedEnemy();
+        return !LevelManager::Instance->IsRunning();
+    });
+    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+    EXPECT_EQ(deaths, 6);
+}
+
+TEST_F(LevelFlowTest, ABossCallsItsWavesAtHalfHealthAndOnlyItsDeathEndsTheZone) {
+    StartLevel({{"with: {low: [[2, 0, 10]], boss: [{active: false, position: [0, 0, 12], IdleBoss: {bossType: Drone, "
+                 "vcam: Lens}, children: [{name: Lens, VirtualCamera: {}}]}]}, Zone: {waves: [" + Riflemen(1) + "]}"}});
+    ASSERT_TRUE(RunUntil([] { return Current()._bossIntroComplete; }));
+    EXPECT_TRUE(Alive().empty());
+
+    const Ref<BaseBoss> boss = Current().boss;
+    boss->OnDamage(boss->health * 0.6f, axis::up, {});
+    KillOne();
+    EXPECT_TRUE(LevelManager::Instance->IsRunning());
+
+    boss->OnDamage(boss->health, axis::up, {});
+    EXPECT_TRUE(RunUntil([] { return LevelManager::Instance->gameState == GameState::GameComplete; }, 5));
+    Game().LoadLobby();
+    RunFor(2);
+    EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::BossMusic));
+}
+
+TEST_F(LevelFlowTest, AShootersAimImprovesUntilThePlayerHides) {
+    StartLevel({{ZoneOf(Riflemen(1))}});
+    ASSERT_TRUE(RunUntil([] { return Current().IsZoneStart() && !Alive().empty(); }));
+    const Ref<AvatarEntity> player = PlayerEntity::instance->avatarEntity;
+    const Ref<AvatarEntity> shooter = Alive().front()->Get<AvatarEntity>();
+    BaseEnemyBehaviour& stats = *Alive().front()->enemyBehaviour->BaseBehaviour();
+    stats.WaitingTime = 1;
+    ASSERT_TRUE(RunUntil([&] { return shooter->isShooting(); }));
+
+    player->OnExitCoverEvent.Raise(Current().PlayerCover);
+    RunFor(1.05f);
+    EXPECT_FLOAT_EQ(shooter->GetWeaponEntityGun()->accuracy, stats.FireAccuracy + 0.1f);
+    player->OnEnterCoverEvent.Raise(Current().PlayerCover);
+    EXPECT_FLOAT_EQ(shooter->GetWeaponEntityGun()->accuracy, stats.FireAccuracy);
 }
 
 TEST_F(LevelFlowTest, MeleeSlotsFanOutFromAHighCoverAndAreFreedByDeath) {

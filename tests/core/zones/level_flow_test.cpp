@@ -1,8 +1,6 @@
 #include "combat/body/avatar_entity.h"
 #include "combat/player/player_entity.h"
 #include "combat/weapons/weapon_entity_gun.h"
-#include "enemies/stats/enemy_behaviour.h"
-#include "enemies/bosses/base_boss.h"
 #include "core/game_flow_manager.h"
 #include "core/layout/dynamic_level_manager.h"
 #include "core/level/level_manager.h"
@@ -13,8 +11,10 @@
 #include "core/zones/sector.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
+#include "enemies/bosses/base_boss.h"
 #include "enemies/enemy_core.h"
 #include "enemies/enemy_manager.h"
+#include "enemies/stats/enemy_behaviour.h"
 #include "support/game_test.h"
 #include "toolkit/audio/audio_manager.h"
 
@@ -135,10 +135,11 @@ TEST_F(LevelFlowTest, AKillBeforeTheFirstWaveDoesNotSkipIt) {
 }
 
 TEST_F(LevelFlowTest, ZombiesStillComingWhenTheWaveChangesAllArriveAndCountOnce) {
-    StartLevel({{"with: {zombies: [{from: zombies/walker, position: [0, 0, 14]}]}, Zone: {ZoneType: ZOMBIE, "
-                 "places: {lying: [[2, 0, 14]]}, waves: [{perEnemySpawningDelay: 4, "
-                 "nextWaveStartAtRemainingEnemyPercentage: 100, WaveEnemyInfos: [{enemyType: ZombieCloseCombat, count: 3}]}, "
-                 "{WaveEnemyInfos: [{enemyType: HybridZombie}]}]}"}});
+    StartLevel(
+        {{"with: {zombies: [{from: zombies/walker, position: [0, 0, 14]}]}, Zone: {ZoneType: ZOMBIE, "
+          "places: {lying: [[2, 0, 14]]}, waves: [{perEnemySpawningDelay: 4, "
+          "nextWaveStartAtRemainingEnemyPercentage: 100, WaveEnemyInfos: [{enemyType: ZombieCloseCombat, count: 3}]}, "
+          "{WaveEnemyInfos: [{enemyType: HybridZombie}]}]}"}});
     EXPECT_EQ(Current()._totalEnemyCountInAZone, 6);
     int deaths = 0;
     GameFlowManager::OnEnemyDeathEvent.Subscribe(&listener, [&] { ++deaths; });
@@ -151,8 +152,10 @@ TEST_F(LevelFlowTest, ZombiesStillComingWhenTheWaveChangesAllArriveAndCountOnce)
 }
 
 TEST_F(LevelFlowTest, ABossCallsItsWavesAtHalfHealthAndOnlyItsDeathEndsTheZone) {
-    StartLevel({{"with: {low: [[2, 0, 10]], boss: [{active: false, position: [0, 0, 12], IdleBoss: {bossType: Drone, "
-                 "vcam: Lens}, children: [{name: Lens, VirtualCamera: {}}]}]}, Zone: {waves: [" + Riflemen(1) + "]}"}});
+    StartLevel(
+        {{"with: {low: [[2, 0, 10]], boss: [{active: false, position: [0, 0, 12], IdleBoss: {bossType: Drone, "
+          "vcam: Lens}, children: [{name: Lens, VirtualCamera: {}}]}]}, Zone: {waves: [" +
+          Riflemen(1) + "]}"}});
     ASSERT_TRUE(RunUntil([] { return Current()._bossIntroComplete; }));
     EXPECT_TRUE(Alive().empty());
 

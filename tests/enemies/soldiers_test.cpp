@@ -1,5 +1,6 @@
 #include "combat/body/avatar_entity.h"
 #include "combat/damage/destroy_type.h"
+#include "combat/player/player_entity.h"
 #include "combat/projectiles/throwable_entity.h"
 #include "core/game_flow_manager.h"
 #include "core/graphics_quality_manager.h"
@@ -8,7 +9,9 @@
 #include "core/zones/zone.h"
 #include "enemies/armor/base_armor.h"
 #include "enemies/soldiers/base_enemy.h"
+#include "enemies/stats/enemy_behaviour.h"
 #include "engagement/achievements/in_game_achievement_tracker.h"
+#include "engine/navigation/navigation_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_body.h"
 #include "support/enemy_test.h"
@@ -65,7 +68,8 @@ protected:
     }
 
     static bool IsAtCover(Ref<BaseEnemy> soldier) {
-        return soldier->myCover && Distance(soldier->GetTransform()->Position(), soldier->myCover->CoverPoint->Position()) < 0.45f;
+        return soldier->myCover &&
+               Distance(soldier->GetTransform()->Position(), soldier->myCover->CoverPoint->Position()) < 0.45f;
     }
 
     static bool CanBeHit(Ref<BaseEnemy> soldier, std::string_view hitBox) {
@@ -153,6 +157,27 @@ TEST_F(SoldierTest, AGrenadeShotDownAtItsReleaseKillsItsThrower) {
     ASSERT_TRUE(RunUntil([&] { return !grenade->GetTransform()->IsWithin(soldier->GetTransform()); }));
     grenade->OnDamage(100, axis::forward, {});
     EXPECT_TRUE(soldier->isDead);
+}
+
+TEST_F(SoldierTest, ASmartShooterWhoseTurnComesEarlyFiresOnceTheZoneStarts) {
+    StartLevel({{"with: {low: [[0, 0, 10]]}, Zone: {waves: [{WaveEnemyInfos: [{enemyType: HumanSmartShooter}]}]}"}});
+    const Ref<AvatarEntity> player = PlayerEntity::instance->avatarEntity;
+    const auto soldier = AwaitEnemy()->ReturnHumanBaseClass();
+    ASSERT_TRUE(RunUntil([] { return SectorManager::CurrentZone()->IsPlayerCloseToZone(); }));
+    player->navMeshAgent->SetStopped(true);
+    EXPECT_FALSE(RunUntil([&] { return soldier->avatarEntity->isShooting(); }, 8));
+    player->navMeshAgent->SetStopped(false);
+    EXPECT_TRUE(RunUntil([&] { return soldier->avatarEntity->isShooting(); }, 6));
+}
+
+TEST_F(SoldierTest, ADroneFiresNoFasterAfterALongPause) {
+    StartFight("{enemyType: DroneSmall}");
+    DamageTakenOver(4);
+    Time::SetScale(0);
+    RunFor(60);
+    Time::SetScale(1);
+    EXPECT_THAT(DamageTakenOver(4),
+                testing::AllOf(testing::Gt(0), testing::Le(6 * AwaitEnemy()->enemyBehaviour->BaseBehaviour()->Damage)));
 }
 
 TEST_F(SoldierTest, ASmartBruteHoldsOneCoverAtATime) {

@@ -12,6 +12,7 @@
 #include "engine/physics/physics_body.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace duskline {
@@ -60,7 +61,8 @@ void DroneEnemy::InIt(std::shared_ptr<DroneMovingPointInfo> droneMovingPointInfo
 
 void DroneEnemy::TakeTuning() {
     TakeStats(enemyManager->FindEnemyBehaviour(enemyType));
-    const DroneBehaviour& stats = enemyType == EnemyType::DroneBig ? enemyBehaviour->bigDroneBehaviour : enemyBehaviour->smallDroneBehaviour;
+    const DroneBehaviour& stats =
+        enemyType == EnemyType::DroneBig ? enemyBehaviour->bigDroneBehaviour : enemyBehaviour->smallDroneBehaviour;
     _movementDuration = stats.movementDuration;
     _attackDelay = stats.attackDelay;
     _bulletSpeed = stats.bulletSpeed;
@@ -105,7 +107,9 @@ void DroneEnemy::StartAttacking() {
                                        : Tweens().DelayedCall(zoneStartRetrySeconds, [this] { StartAttacking(); });
 }
 
-void DroneEnemy::StopAttacking() { _attackSeq.Kill(); }
+void DroneEnemy::StopAttacking() {
+    _attackSeq.Kill();
+}
 
 void DroneEnemy::Attack() {
     const float share = moveTween.Progress();
@@ -125,6 +129,7 @@ void DroneEnemy::OnDead(Vec3 hitPoint) {
     for (const Ref<ParticleEmitter>& effect : onDeadVFX) effect->Play();
     PlaySound(AudioID::ExplosionBarrel);
     droneLenseFlare->SetActive(false);
+    if (const auto outline = bodyHolder->Get<Outline>()) outline->SetEnabled(false);
     meshRenderer->material = deadMaterial;
     bodyHolder->SetLocalScale(bodyHolder->LocalScale() * wreckScale);
     BreakApart();

@@ -55,6 +55,8 @@ void DroneBehaviour::Describe(Fields& fields) {
     fields.Required("movementDuration", movementDuration);
     fields.Required("attackDelay", attackDelay);
     fields.Required("bulletSpeed", bulletSpeed);
+    fields.Expect(movementDuration > 0, "movementDuration", "must be above 0");
+    fields.Expect(attackDelay > 0, "attackDelay", "must be above 0");
 }
 
 void BruteShooterEnemyBehaviour::Describe(Fields& fields) {

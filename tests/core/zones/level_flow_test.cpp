@@ -6,6 +6,8 @@
 #include "core/level/level_manager.h"
 #include "core/progression/level_progression_manager.h"
 #include "core/waves/wave_system.h"
+#include "core/world/level_set.h"
+#include "core/world/world.h"
 #include "core/zones/cover_entity.h"
 #include "core/zones/player_hit_position_controller.h"
 #include "core/zones/sector.h"
@@ -238,6 +240,14 @@ TEST(WaveEntryTest, GaitsAreHandedOutSlowestFirstAndCanBeGivenBack) {
         EXPECT_EQ(entry.GetMovementType(), gait);
     entry.IncreaseMovementType(MovementType::Run);
     EXPECT_EQ(entry.GetMovementType(), MovementType::Run);
+}
+
+TEST_F(LevelFlowTest, ASetOutlastsItsZone) {
+    StartLevel({{ZoneOf(Riflemen(1)) + ", children: [{LevelSet: {}}]", ZoneOf(Riflemen(1))}});
+    const Ref<Zone> first = SectorManager::CurrentZone();
+    KillOne();
+    ASSERT_TRUE(RunUntil([&] { return !first; }));
+    EXPECT_EQ(World::Instance->GetAllInChildren<LevelSet>().size(), 1U);
 }
 
 }  // namespace

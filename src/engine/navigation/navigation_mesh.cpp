@@ -11,6 +11,8 @@ constexpr int maxTiles = 4096;
 constexpr int maxPolygonsPerTile = 1024;
 constexpr int maxSearchNodes = 4096;
 constexpr int maxRoutePolygons = 512;
+/// From inside a crate the nearest walkable point may be its lid, from which there is no way down.
+constexpr float sameLevelHeight = 0.5f;
 constexpr int maxCorners = 16;
 constexpr int maxCoveredTilesPerSide = 24;
 
@@ -65,11 +67,13 @@ void NavigationMesh::Remove(int tileX, int tileZ) {
 }
 
 std::optional<NavigationMesh::Point> NavigationMesh::Nearest(const Vec3& point, float radius) const {
-    const Vec3 extents(radius);
-    Point nearest;
-    query.findNearestPoly(&point.x, &extents.x, &filter, &nearest.polygon, &nearest.position.x);
-    if (!nearest.polygon || glm::distance(point, nearest.position) > radius) return std::nullopt;
-    return nearest;
+    for (const float height : {std::min(radius, sameLevelHeight), radius}) {
+        const Vec3 extents(radius, height, radius);
+        Point nearest;
+        query.findNearestPoly(&point.x, &extents.x, &filter, &nearest.polygon, &nearest.position.x);
+        if (nearest.polygon && Distance(point, nearest.position) <= radius) return nearest;
+    }
+    return std::nullopt;
 }
 
 Route::Route(NavigationMesh& mesh) : mesh(mesh) {

@@ -23,7 +23,7 @@ public:
 
     /// Brings up to date every tile within `margin` metres of the rectangle between two points.
     void Cover(std::span<const NavigationSolid> solids, const Vec3& from, const Vec3& to, float margin);
-    /// The closest point of the built tiles within `radius` metres.
+    /// The closest point of the built tiles within `radius` metres. Ground at the point's own height goes first.
     std::optional<Point> Nearest(const Vec3& point, float radius) const;
     /// Counts the tiles replaced so far; a route planned under another count may cross polygons that are gone.
     int Revision() const { return revision; }

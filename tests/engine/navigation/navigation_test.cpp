@@ -85,6 +85,13 @@ TEST_F(NavigationTest, EveryWalkThroughAClutteredYardArrivesInGoodTime) {
     }
 }
 
+TEST_F(NavigationTest, AnAgentThatWasPushedIntoACrateWalksOutAlongTheGround) {
+    AddWall({0, 0.45f, 0}, {1.6f, 0.9f, 6});
+    const auto agent = AddAgent({0.05f, 0, 0});
+    agent->SetDestination({8, 0, 1});
+    EXPECT_TRUE(RunUntil([&] { return HasArrived(agent); }, 3));
+}
+
 TEST_F(NavigationTest, AnObstacleCountsOnlyWhileEnabled) {
     const auto gate = Spawn("{position: [0, 1, 5], NavigationObstacle: {size: [70, 2, 0.05]}}");
     EXPECT_FALSE(Navigation::CanWalk({}, {0, 0, 10}, 0.4f));

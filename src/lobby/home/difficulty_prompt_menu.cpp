@@ -3,7 +3,6 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "core/game_manager.h"
 #include "economy/characters/playable_character_manager.h"
-#include "engagement/alerts/alert_tracker.h"
 #include "engine/ui/ui.h"
 #include "lobby/widgets/ui_requirement_system.h"
 
@@ -74,7 +73,7 @@ void DifficultyPromptMenu::Offer(const DifficultyPromptItem& item, bool wanted, 
     item.holder->Parent()->SetActive(wanted);
     if (!wanted) return;
     item.icon->SetSprite(icon);
-    item.requirementSystem->GetInChildren<AlertTracker>(Search::IncludeInactive)->ShowAlertForced();
+    item.requirementSystem->Beckon(true);
     item.holder->SetAnchoredPosition({fromX, 0});
     Tweens().SlideAxis(item.holder, 0, 0, 0.35f).WithEase(Ease::OutBack);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/type_name.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_canvas.h"
+#include "lobby/characters/ui_inventory_character_manager.h"
+#include "lobby/weapons/ui_inventory_weapon_manager.h"
 #include "lobby/dialogs/ui_get_missing_resource.h"
 #include "lobby/dialogs/ui_lobby_common_canvas.h"
 #include "lobby/home/ui_main_menu.h"
@@ -43,6 +45,8 @@ void UILobbyManager::OnLoaded() {
     Instance = this;
     GetAllGraphicRaycasts();
     Link(uIMainMenu);
+    Link(uIInventoryWeaponManager);
+    Link(uIInventoryCharacterManager);
     Link(uiLobbyCommonCanvas);
     Link(bottomNavTabSystem);
     Link(uIGetMissingResource);

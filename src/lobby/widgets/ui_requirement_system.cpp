@@ -133,6 +133,11 @@ void UIRequirementSystem::CharacterUpgrade(bool isSubtract) {
     Celebrate();
 }
 
+void UIRequirementSystem::Beckon(bool state) {
+    if (alertTracker) alertTracker->SetAlertForced(state);
+    upgradeButton->ShinyActive(state);
+}
+
 void UIRequirementSystem::Celebrate() {
     PlaySound(AudioID::UIGunUpgrade);
     onCallBackAction();

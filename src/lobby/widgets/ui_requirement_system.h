@@ -26,6 +26,8 @@ public:
     void Setup(Asset<PlayableCharacterData> character, Callback<> onChanged);
     /// The action is told whether an ad or a ticket paid.
     void Setup(Type type, Callback<bool> action = {}, int level = 0, const Cost& cost = {}, int rvCount = 0);
+    /// Shows or hides the upgrade's badge and shine.
+    void Beckon(bool state);
 
 private:
     void Describe(Fields& fields) override;

@@ -1,5 +1,8 @@
 #include "toolkit/foundations/colors.h"
 
+#include "engine/core/format.h"
+#include "engine/math/math.h"
+
 namespace duskline {
 
 Color Colors::GetColor(std::string_view text) {
@@ -19,6 +22,11 @@ Color Colors::GetColor(ColorType type) {
         case ColorType::Grey: return {0.5f, 0.5f, 0.5f};
         default: return {0, 0, 0, 0};
     }
+}
+
+std::string Colors::HexOf(Color color) {
+    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+    return Format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 }  // namespace duskline

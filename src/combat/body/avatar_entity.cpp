@@ -184,7 +184,7 @@ void AvatarEntity::ToggleHideBehindCover(bool state, Callback<> onComplete) {
 }
 
 void AvatarEntity::HideBehindCover(Callback<> onComplete) {
-    const bool isLeft = currentCoverEntity->shoulderType == ShoulderType::Left;
+    const bool isLeft = currentCoverEntity && currentCoverEntity->shoulderType == ShoulderType::Left;
     isHiddenBehindCover = true;
     enteredCover = currentCoverEntity;
     avatarAnimationController->HideBehindCover(currentCoverType == CoverType::Low, isLeft);

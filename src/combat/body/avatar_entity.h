@@ -45,7 +45,7 @@ public:
     void StartReload();
 
     void SetCoverEntity(Ref<CoverEntity> cover);
-    /// Calls back once the body has turned, or at once when nothing changes. Hiding needs a cover.
+    /// Calls back once the body has turned, or at once when nothing changes. Without a cover it ducks in place.
     void ToggleHideBehindCover(bool state, Callback<> onComplete = {});
     /// Turns the body within the character, on real time; an earlier turn is dropped with its callback.
     void SetBodyRotation(float yaw, float duration, Callback<> onComplete = {});

@@ -30,6 +30,8 @@ Ref<UiBossHealthBar> BossBar() { return UIManager::Instance->UiBossInfo; }
 
 }  // namespace
 
+Vec3 RoutePoint(const Component& boss, Vec3 inZone) { return boss.GetTransform()->Parent()->ToWorld(inZone); }
+
 void BaseBoss::Describe(Fields& fields) {
     fields.Required("bossType", bossType);
     fields.Required("vcam", vcam);
@@ -83,6 +85,14 @@ Tween BaseBoss::Sweep(float fromX, float toX, float seconds) {
 }
 
 void BaseBoss::UpdateHealthBar(float currentHealth, float duration) { BossBar()->SetValue(currentHealth / _initialHealth, duration); }
+
+Vec3 BaseBoss::AbovePlayer(float height) const { return playerEntity->GetTransform()->Position() + axis::up * height; }
+
+void BaseBoss::FacePlayer(Ref<Transform> part) const {
+    Vec3 angles = part->Euler();
+    angles.y = ToEuler(LookRotation(Flat(AbovePlayer(0) - part->Position()))).y;
+    part->SetEuler(angles);
+}
 
 void BaseBoss::PlayHitAudio() { PlaySound(AudioID::ArmorHit); }
 

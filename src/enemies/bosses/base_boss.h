@@ -13,6 +13,9 @@ class VirtualCamera;
 class Zone;
 struct EnemyBossBehaviour;
 
+/// The world position of a point of a boss's route, which content states relative to the boss's zone.
+Vec3 RoutePoint(const Component& boss, Vec3 inZone);
+
 /// What all bosses share: health and its bar on the HUD, the hit reaction, and the camera sweeps of intro and death.
 class BaseBoss : public Component, public IShootable, public IExplosion {
 public:
@@ -45,6 +48,11 @@ protected:
     /// Lowers the health with no reaction but the bar's, and announces half health and death.
     void LoseHealth(float damage, Vec3 dir);
     void UpdateHealthBar(float currentHealth, float duration);
+    float GetRemainingHealthPercentage() const { return 100 * health / _initialHealth; }
+    /// The point that is this many metres above the player's feet.
+    Vec3 AbovePlayer(float height) const;
+    /// Turns a transform towards the player, about the vertical only.
+    void FacePlayer(Ref<Transform> part) const;
 
     float _initialHealth = 0;
     float onHeadShootDamageMultiply = 1;

@@ -1,0 +1,67 @@
+#include "enemies/bosses/sumoner_boss.h"
+
+#include "combat/camera/camera_controller.h"
+#include "enemies/bosses/base_boss.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/particles/particle_emitter.h"
+#include "toolkit/audio/audio_manager.h"
+#include "toolkit/foundations/lists.h"
+
+namespace duskline {
+namespace {
+
+constexpr int deathLayer = 1;
+/// The animator's "velocity" at full speed.
+constexpr float fullStride = 3;
+constexpr float turnSeconds = 1;
+constexpr float deathTurnSeconds = 0.6f;
+constexpr float breathSeconds = 0.3f;
+constexpr float screamSeconds = 2.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(SumonerBoss);
+
+void SumonerBoss::Describe(Fields& fields) {
+    WalkingBody::Describe(fields);
+    fields.Required("movingPoints", movingPoints);
+    fields.Required("screamParticles", screamParticles);
+}
+
+void SumonerBoss::OnStart() { Shuffle(movingPoints); }
+
+void SumonerBoss::OnPhysicsStep() {
+    if (navMeshAgent->IsEnabled()) animator->SetFloat("velocity", Length(navMeshAgent->Velocity()) / moveSpeed * fullStride);
+}
+
+void SumonerBoss::MoveToRandomPosition(Callback<> onComplete) {
+    const Vec3 goal = RoutePoint(*this, movingPoints.at(legCount++ % movingPoints.size()));
+    MoveToPoint(goal, {this, [this, onComplete](bool) { TurnTo(targetTransform->Position(), turnSeconds).OnComplete(onComplete); }});
+}
+
+void SumonerBoss::StartScreaming(Callback<> onComplete) {
+    ToggleScream(true);
+    AfterRealTime(breathSeconds, [] {
+        CameraController::Instance->ShakeCamera(2, 3, 1);
+        PlaySound(AudioID::ZombieScream);
+    });
+    AfterRealTime(screamSeconds, [this, onComplete] {
+        ToggleScream(false);
+        onComplete();
+    });
+}
+
+void SumonerBoss::ToggleScream(bool state) {
+    for (const Ref<ParticleEmitter>& effect : screamParticles) state ? effect->Play() : effect->Stop();
+    animator->SetBool("isScreaming", state);
+}
+
+void SumonerBoss::OnDeath() {
+    ToggleScream(false);
+    PlaySound(AudioID::BruteZombieDeath);
+    PlayDeadAniamtion(deathLayer);
+    TurnTo(targetTransform->Position(), deathTurnSeconds).Unscaled();
+}
+
+}  // namespace duskline

@@ -12,6 +12,7 @@
 #include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
+#include "combat/projectiles/missile_entity.h"
 #include "enemies/bosses/base_boss.h"
 #include "enemies/enemy_core.h"
 #include "engine/camera/camera.h"
@@ -36,8 +37,9 @@ constexpr float sightMetres = 80;
 /// Where the thumb rests, as shares of the screen.
 const Vec2 restingPlace{0.5f, 0.38f};
 
-/// The living enemy or boss that a collider is part of.
+/// The living enemy, boss or missile that a collider is part of.
 Ref<Component> FoeOf(const Collider& collider) {
+    if (const auto missile = collider.Get<MissileEntity>()) return missile;
     if (const auto enemy = collider.GetInParents<EnemyCore>()) {
         return !enemy->isDead && enemy->myZone == SectorManager::CurrentZone() ? enemy : nullptr;
     }
@@ -100,12 +102,12 @@ FightBot::FightBot(Playthrough& game) : game(game), finger(game) {
     GameFlowManager::OnActivateRevivePanelEvent.Subscribe(this, [this] { isReviveOffered = true; });
 }
 
-void FightBot::Fight(float seconds) {
+void FightBot::Fight(float seconds, std::string_view untilText) {
     const float deadline = game.Seconds() + seconds;
     const auto isRunning = [] { return LevelManager::Instance && LevelManager::Instance->IsRunning(); };
     if (!game.WaitUntil(isRunning, seconds)) throw ScriptFailure("no level started");
     isReviveOffered = false;
-    while (isRunning() && !isReviveOffered) {
+    while (isRunning() && !isReviveOffered && (untilText.empty() || !IsTextVisible(untilText))) {
         if (game.Seconds() > deadline) {
             const Ref<Zone> zone = SectorManager::CurrentZone();
             throw ScriptFailure(Format("the fight goes on: {} enemies are left in zone {}",
@@ -136,7 +138,8 @@ void FightBot::Duck() {
 }
 
 void FightBot::Look() {
-    if (!target || !IsInSight(*target)) {
+    // A boss can wait for whatever is nearer.
+    if (!target || !IsInSight(*target) || FoeOf(*target).As<BaseBoss>()) {
         const Ref<Component> before = target ? FoeOf(*target) : nullptr;
         target = BestTarget();
         if (target && FoeOf(*target) != before) readyTime = game.Seconds() + reactionSeconds;

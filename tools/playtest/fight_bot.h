@@ -13,7 +13,8 @@ public:
     explicit FightBot(Playthrough& game);
 
     /// Waits for a level, and returns once that has ended or a revive is offered; throws after that many seconds.
-    void Fight(float seconds);
+    /// With a text, it also returns as soon as that is visible.
+    void Fight(float seconds, std::string_view untilText = {});
 
 private:
     /// Each lets at least one frame pass.

@@ -12,6 +12,7 @@
 #include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
+#include "combat/player/player_health_controller.h"
 #include "combat/projectiles/missile_entity.h"
 #include "enemies/bosses/base_boss.h"
 #include "enemies/enemy_core.h"
@@ -27,6 +28,7 @@
 namespace duskline {
 namespace {
 
+constexpr float pinnedSeconds = 1.2f;
 constexpr float reactionSeconds = 0.3f;
 /// How long it stays up with nothing to shoot at.
 constexpr float patienceSeconds = 0.5f;
@@ -123,13 +125,21 @@ void FightBot::Act() {
         game.Wait(reactionSeconds);
         return finger.Tap(*lit);
     }
-    if (!CanFight() || PlayerEntity::instance->avatarEntity->isReloading()) return Duck();
+    if (!CanFight() || PlayerEntity::instance->avatarEntity->isReloading() || IsPinnedDown()) return Duck();
 
     Look();
     if (game.Seconds() > lastSightTime + patienceSeconds) return Duck();
     if (!target || game.Seconds() < readyTime) return game.Frame();
     if (!Input::IsTouching() || !GameManager::Instance->inputManager->isPointerDown) return finger.Press(Trigger());
     TurnTowards(MiddleOf(*target));
+}
+
+bool FightBot::IsPinnedDown() {
+    const float health = PlayerEntity::instance->Get<PlayerHealthController>()->currentHealth;
+    const bool isHit = health < std::exchange(lastHealth, health);
+    const bool canHide = SectorManager::CurrentZone()->isBossAvailable && PlayerEntity::instance->avatarEntity->CanTakeCover();
+    if (isHit && canHide && game.Seconds() > pinnedUntil) pinnedUntil = game.Seconds() + reactionSeconds + pinnedSeconds;
+    return game.Seconds() < pinnedUntil && game.Seconds() > pinnedUntil - pinnedSeconds;
 }
 
 void FightBot::Duck() {

@@ -23,6 +23,8 @@ private:
     void TurnTowards(Vec3 point);
 
     void Look();
+    /// A boss's bursts never miss for long, so after a hit it sits the rest out.
+    bool IsPinnedDown();
 
     Playthrough& game;
     Finger finger;
@@ -30,6 +32,8 @@ private:
     /// When it can act on the target it has just noticed, and when it last saw any.
     float readyTime = 0;
     float lastSightTime = 0;
+    float lastHealth = 0;
+    float pinnedUntil = 0;
     bool isReviveOffered = false;
 };
 

@@ -11,7 +11,9 @@
 #include "enemies/bosses/enemy_boss_behaviour.h"
 #include "enemies/bosses/enemy_boss_manager.h"
 #include "enemies/feedback/body_flash.h"
+#include "engine/audio/sound_source.h"
 #include "engine/camera/virtual_camera.h"
+#include "lobby/settings/setting_manager.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/haptics/vibration_manager.h"
 
@@ -26,16 +28,21 @@ constexpr float deathSeconds = 2;
 constexpr Color hitFlash{0.5f, 0, 0, 0.5f};
 constexpr float hitFlashSeconds = 0.03f;
 
-Ref<UiBossHealthBar> BossBar() { return UIManager::Instance->UiBossInfo; }
+Ref<UiBossHealthBar> BossBar() {
+    return UIManager::Instance->UiBossInfo;
+}
 
 }  // namespace
 
-Vec3 RoutePoint(const Component& boss, Vec3 inZone) { return boss.GetTransform()->Parent()->ToWorld(inZone); }
+Vec3 RoutePoint(const Component& boss, Vec3 inZone) {
+    return boss.GetTransform()->Parent()->ToWorld(inZone);
+}
 
 void BaseBoss::Describe(Fields& fields) {
     fields.Required("bossType", bossType);
     fields.Required("vcam", vcam);
     fields.Optional("xCamOffset", xCamOffset);
+    fields.Optional("ownSound", ownSound);
     fields.Optional("bodyFlashes", bodyFlashes);
     fields.Optional("isHumanEntityBoss", isHumanEntityBoss);
     fields.Optional("headBone", headBone);
@@ -60,6 +67,7 @@ void BaseBoss::InIt(Ref<Zone> zone) {
     playerEntity = PlayerEntity::instance;
     playerHitTargetTransform = playerEntity->GetPlayerHitPosition();
     _initialHealth = health;
+    if (ownSound && GameManager::Instance->settingManager->settingData.SfxValue > 0) ownSound->Play();
     BossBar()->ShowHealthBar();
     BossBar()->SetText(zone->bossName, bossType);
     UpdateHealthBar(_initialHealth, barEntrySeconds);
@@ -81,12 +89,19 @@ void BaseBoss::OnIntroSeqEnd() {
 Tween BaseBoss::Sweep(float fromX, float toX, float seconds) {
     vcam->followOffset.x = fromX;
     vcam->SetActive(true);
-    return Tweens().Value(fromX, toX, seconds, [this](float x) { vcam->followOffset.x = x; }).WithEase(Ease::Linear).Delay(sweepDelay);
+    return Tweens()
+        .Value(fromX, toX, seconds, [this](float x) { vcam->followOffset.x = x; })
+        .WithEase(Ease::Linear)
+        .Delay(sweepDelay);
 }
 
-void BaseBoss::UpdateHealthBar(float currentHealth, float duration) { BossBar()->SetValue(currentHealth / _initialHealth, duration); }
+void BaseBoss::UpdateHealthBar(float currentHealth, float duration) {
+    BossBar()->SetValue(currentHealth / _initialHealth, duration);
+}
 
-Vec3 BaseBoss::AbovePlayer(float height) const { return playerEntity->GetTransform()->Position() + axis::up * height; }
+Vec3 BaseBoss::AbovePlayer(float height) const {
+    return playerEntity->GetTransform()->Position() + axis::up * height;
+}
 
 void BaseBoss::FacePlayer(Ref<Transform> part) const {
     Vec3 angles = part->Euler();
@@ -94,7 +109,9 @@ void BaseBoss::FacePlayer(Ref<Transform> part) const {
     part->SetEuler(angles);
 }
 
-void BaseBoss::PlayHitAudio() { PlaySound(AudioID::ArmorHit); }
+void BaseBoss::PlayHitAudio() {
+    PlaySound(AudioID::ArmorHit);
+}
 
 void BaseBoss::OnDamage(float damage, DamageType damageType, Vec3 dir, Vec3) {
     if (health <= 0) return;
@@ -131,7 +148,8 @@ void BaseBoss::LoseHealth(float damage, Vec3 dir) {
     if (health <= 0) return;
     health = std::max(health - damage, 0.0f);
     UpdateHealthBar(health, barFillSeconds);
-    if (health <= _initialHealth / 2 && !std::exchange(bossReachHalfLife, true)) GameFlowManager::OnBossHealthBecomeHalf(myZone);
+    if (health <= _initialHealth / 2 && !std::exchange(bossReachHalfLife, true))
+        GameFlowManager::OnBossHealthBecomeHalf(myZone);
     if (health > 0) return;
     OnDead(dir);
     isDead = true;
@@ -140,6 +158,7 @@ void BaseBoss::LoseHealth(float damage, Vec3 dir) {
 
 void BaseBoss::OnDead(Vec3) {
     isDead = true;
+    if (ownSound) ownSound->Stop();
     Sweep(xCamOffset, -xCamOffset, deathSeconds).OnComplete([this] {
         vcam->SetActive(false);
         GameFlowManager::OnBossDeathSequenceComplete();

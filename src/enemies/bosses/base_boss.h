@@ -9,6 +9,7 @@ namespace duskline {
 
 class BodyFlash;
 class PlayerEntity;
+class SoundSource;
 class VirtualCamera;
 class Zone;
 struct EnemyBossBehaviour;
@@ -64,6 +65,8 @@ protected:
     Ref<Transform> headBone;
     bool isHumanEntityBoss = false;
     Ref<VirtualCamera> vcam;
+    /// Its engine or its roar, if it has one: played as it appears, unless effects are muted, and stopped at death.
+    Ref<SoundSource> ownSound;
 
 private:
     void React(float damage);

@@ -3,13 +3,11 @@
 #include "combat/projectiles/missile_entity.h"
 #include "combat/projectiles/non_human_enemy_bullet_shooter.h"
 #include "core/game_flow_manager.h"
-#include "core/game_manager.h"
 #include "enemies/bosses/boss_missile.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_body.h"
-#include "lobby/settings/setting_manager.h"
 #include "toolkit/foundations/lists.h"
 
 namespace duskline {
@@ -47,7 +45,7 @@ void HelicopterBoss::Describe(Fields& fields) {
     fields.Required("onDeadVfx", onDeadVfx);
     fields.Required("deadForceBodyParts", deadForceBodyParts);
     fields.Required("bulletHitColliders", bulletHitColliders);
-    fields.Required("heliAudioSource", heliAudioSource);
+    fields.Expect(fields.Has("ownSound"), "ownSound", "a helicopter needs its rotor's sound");
 }
 
 void HelicopterBoss::OnLoaded() {
@@ -68,7 +66,7 @@ void HelicopterBoss::InIt(Ref<Zone> zone) {
     BaseBoss::InIt(zone);
     damageStages.step = 100 / static_cast<float>(helicopterDestroyBodyPartInfos.size());
     FlyIn();
-    if (GameManager::Instance->settingManager->settingData.SfxValue > 0) FadeInRotorSound();
+    FadeInRotorSound();
     GameFlowManager::OnMissileDestroyEvent.Subscribe(this, &HelicopterBoss::OnMissileDestroy);
 }
 
@@ -82,9 +80,8 @@ void HelicopterBoss::FlyIn() {
 }
 
 void HelicopterBoss::FadeInRotorSound() {
-    const auto setVolume = [this](float volume) { heliAudioSource->SetVolume(volume); };
+    const auto setVolume = [this](float volume) { ownSound->SetVolume(volume); };
     setVolume(0);
-    heliAudioSource->Play();
     Tweens().Value(0, rotorArrivalVolume, rotorFadeSeconds, setVolume);
     Tweens().Value(rotorArrivalVolume, rotorFightVolume, rotorFadeSeconds, setVolume).Delay(3);
 }
@@ -124,7 +121,8 @@ void HelicopterBoss::Move(MovementDirection direction) {
 
 Tween HelicopterBoss::Tilt(Vec3 degrees, float seconds) {
     _tiltingTween.Kill();
-    return _tiltingTween = Tweens().RotateLocal(heliCopterBodyHolder, degrees, seconds).WithEase(Ease::Linear).Unscaled();
+    return _tiltingTween =
+               Tweens().RotateLocal(heliCopterBodyHolder, degrees, seconds).WithEase(Ease::Linear).Unscaled();
 }
 
 void HelicopterBoss::StartAttacking() {
@@ -168,7 +166,6 @@ void HelicopterBoss::OnDead(Vec3 dir) {
     for (const Tween& tween : {_attackSeq, _movementSeq, _missileAttackSeq, _tiltingTween}) tween.Kill();
     KillTweens(bigBlade);
     KillTweens(GetTransform());
-    heliAudioSource->Stop();
     BlowUp(bulletHitColliders, onDeadVfx);
     for (const Ref<PhysicsBody>& part : deadForceBodyParts) {
         const Vec3 scatter{Random::Float(-2, 2), debrisLift * Random::Float(2, 5), Random::Float(-3, 3)};

@@ -7,7 +7,6 @@
 namespace duskline {
 
 class NonHumanEnemyBulletShooter;
-class SoundSource;
 
 enum class MovementDirection { Front, Back, Right, Left };
 
@@ -67,7 +66,6 @@ private:
     std::vector<Ref<ParticleEmitter>> onDeadVfx;
     std::vector<Ref<PhysicsBody>> deadForceBodyParts;
     std::vector<Ref<Collider>> bulletHitColliders;
-    Ref<SoundSource> heliAudioSource;
 
     HelicopterBossBehaviour stats;
     DamageStages damageStages;

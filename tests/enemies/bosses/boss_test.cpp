@@ -1,12 +1,12 @@
-#include "combat/body/avatar_entity.h"
 #include <set>
+#include "combat/body/avatar_entity.h"
 
 #include "combat/camera/camera_controller.h"
 #include "combat/player/player_entity.h"
-#include "core/progression/level_progression_manager.h"
 #include "combat/projectiles/missile_entity.h"
 #include "core/game_flow_manager.h"
 #include "core/level/level_manager.h"
+#include "core/progression/level_progression_manager.h"
 #include "core/world/world.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
@@ -31,7 +31,8 @@ protected:
         AddFile("scenes/levels/Level01.yaml",
                 Format("- from: level/services\n"
                        "- {{from: level/world, with: {{start: [0, 0, -4]}},\n"
-                       "   children: [{{from: level/sector, children: [{{from: bosses/zones/{}}}]}}]}}\n", zone));
+                       "   children: [{{from: level/sector, children: [{{from: bosses/zones/{}}}]}}]}}\n",
+                       zone));
         StartGame();
         GameFlowManager::OnBossIntroSeqCompleteEvent.Subscribe(&listener, [this] { heard += "intro "; });
         GameFlowManager::OnBossHealthBecomeHalfEvent.Subscribe(&listener, [this] { heard += "half "; });
@@ -58,7 +59,8 @@ protected:
     /// How often the player loses at least that much at once.
     int BlowsOver(float seconds, float least) {
         int blows = 0;
-        for (float passed = 0; passed < seconds; passed += frameSeconds) blows += DamageTakenOver(frameSeconds) >= least;
+        for (float passed = 0; passed < seconds; passed += frameSeconds)
+            blows += DamageTakenOver(frameSeconds) >= least;
         return blows;
     }
 
@@ -66,7 +68,9 @@ protected:
     void Wound(float share) { boss->OnDamage(fullHealth * share, axis::forward, {}); }
     bool IsOnCamera() const { return boss->GetInChildren<VirtualCamera>(Search::IncludeInactive)->IsLive(); }
     static std::vector<Ref<EnemyCore>> Minions() { return EnemyManager::instance->spawnedEnemies; }
-    static std::vector<Ref<MissileEntity>> Missiles() { return World::Instance->BulletHolder->GetAllInChildren<MissileEntity>(); }
+    static std::vector<Ref<MissileEntity>> Missiles() {
+        return World::Instance->BulletHolder->GetAllInChildren<MissileEntity>();
+    }
 
     Owner listener;
     std::string heard;
@@ -97,7 +101,8 @@ TEST_P(EveryBoss, GoesFromIntroThroughReinforcementsToItsDeath) {
     EXPECT_EQ(heard, "intro half death end ");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::Values("drone", "burner", "tank", "summoner", "jetpack", "helicopter", "beast"),
+INSTANTIATE_TEST_SUITE_P(, EveryBoss,
+                         testing::Values("drone", "burner", "tank", "summoner", "jetpack", "helicopter", "beast"),
                          [](const auto& info) { return info.param; });
 
 TEST(DamageStages, ShowsOneStageAHit) {
@@ -149,8 +154,10 @@ TEST_F(BossTest, TheRiderDucksToReloadIsReplacedAndCountsTowardsNoWave) {
     Engage("tank");
     const Ref<TankRiderSeat> seat = boss->GetInChildren<TankRiderSeat>();
     const Ref<BaseEnemy> first = seat->Rider();
-    EXPECT_TRUE(SurviveUntil([&] { return first->avatarEntity->isHiddenBehindCover && first->avatarEntity->isReloading(); }));
-    EXPECT_TRUE(SurviveUntil([&] { return !first->avatarEntity->isHiddenBehindCover && first->avatarEntity->isShooting(); }));
+    EXPECT_TRUE(
+        SurviveUntil([&] { return first->avatarEntity->isHiddenBehindCover && first->avatarEntity->isReloading(); }));
+    EXPECT_TRUE(
+        SurviveUntil([&] { return !first->avatarEntity->isHiddenBehindCover && first->avatarEntity->isShooting(); }));
 
     Wound(0.6f);
     const int toKill = boss->myZone->_totalEnemyCountInAZone;
@@ -171,7 +178,8 @@ TEST_F(BossTest, TheHelicopterFiresMissilesInPairsAndNoneOnceDead) {
     ASSERT_TRUE(SurviveUntil([] { return Missiles().size() == 2; }));
     StandUp();
     EXPECT_EQ(BlowsOver(5, boss->enemyBossBehaviour->helicopterBossBehaviour.perMissileDamage), 2);
-    ASSERT_TRUE(SurviveUntil([] { return Missiles().size() == 3; }));
+    ASSERT_TRUE(
+        SurviveUntil([first = Missiles().back()] { return !Missiles().empty() && Missiles().back() != first; }));
     const Ref<MissileEntity> last = Missiles().back();
     Wound(1);
     RunFor(3);
@@ -180,7 +188,8 @@ TEST_F(BossTest, TheHelicopterFiresMissilesInPairsAndNoneOnceDead) {
 
 TEST_F(BossTest, TheSummonerCallsAgainOnlyWhenAllAreDeadAndDiesOfTheirDeaths) {
     Engage("summoner");
-    const auto perDeath = static_cast<float>(boss->enemyBossBehaviour->summonerBossBehaviour.healthDamageOnZombieKilled);
+    const auto perDeath =
+        static_cast<float>(boss->enemyBossBehaviour->summonerBossBehaviour.healthDamageOnZombieKilled);
     ASSERT_TRUE(SurviveUntil([] { return Minions().size() == 6; }));
     DamageTakenOver(25);
     ASSERT_EQ(Minions().size(), 6u);

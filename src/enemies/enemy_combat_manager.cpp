@@ -1,8 +1,8 @@
 #include "enemies/enemy_combat_manager.h"
 
 #include "core/game_flow_manager.h"
-#include "toolkit/foundations/lists.h"
 #include "enemies/soldiers/base_enemy.h"
+#include "toolkit/foundations/lists.h"
 
 namespace duskline {
 
@@ -28,7 +28,9 @@ void EnemyCombatManager::OnEnemyReadyToAttack(Ref<BaseEnemy> enemy) {
     StartEnemyAttack();
 }
 
-void EnemyCombatManager::OnEnemyAttackComplete() { currentShottingEnemyCount = std::max(currentShottingEnemyCount - 1, 0); }
+void EnemyCombatManager::OnEnemyAttackComplete() {
+    currentShottingEnemyCount = std::max(currentShottingEnemyCount - 1, 0);
+}
 
 void EnemyCombatManager::StartEnemyAttack() {
     std::erase_if(allHumanEnemies, [](Ref<BaseEnemy> enemy) { return !enemy || enemy->isDead; });
@@ -39,7 +41,9 @@ void EnemyCombatManager::StartEnemyAttack() {
     next->ExecuteAttack();
 }
 
-void EnemyCombatManager::OnEnemyDeath(Ref<EnemyCore> enemy, Ref<Zone>) { OnEnemyAttackFinish(enemy); }
+void EnemyCombatManager::OnEnemyDeath(Ref<EnemyCore> enemy, Ref<Zone>) {
+    OnEnemyAttackFinish(enemy);
+}
 
 void EnemyCombatManager::OnEnemyAttackFinish(Ref<EnemyCore> enemy) {
     if (enemy->enemyType != EnemyType::HumanShooter && enemy->enemyType != EnemyType::HumanSmartShooter) return;

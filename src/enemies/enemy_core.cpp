@@ -7,13 +7,13 @@
 #include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
+#include "enemies/drones/base_non_human_enemy.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/feedback/progression_bar_2d.h"
-#include "enemies/stats/enemy_behaviour.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
 #include "enemies/soldiers/base_enemy.h"
-#include "enemies/drones/base_non_human_enemy.h"
+#include "enemies/stats/enemy_behaviour.h"
 #include "enemies/zombies/base_zombie_enemy.h"
+#include "engagement/achievements/in_game_achievement_tracker.h"
 
 namespace duskline {
 namespace {
@@ -34,19 +34,23 @@ void EnemyCore::InIt(Ref<EnemyManager> manager, std::shared_ptr<SpawningPointInf
     mySpawningPointInfo = std::move(spawningPointInfo);
     enemyState = EnemyState::Idle;
     myZone = SectorManager::CurrentZone();
-    uiTargetIndicatorEntity = UIManager::Instance->uITargetIndicatorManager->ShowIndicator(CenterTransform, false, UIIndicatorType::Enemy);
+    uiTargetIndicatorEntity =
+        UIManager::Instance->uITargetIndicatorManager->ShowIndicator(CenterTransform, false, UIIndicatorType::Enemy);
     canUseRagdollForDevice = manager->CanUseRagdoll();
 }
 
 void EnemyCore::OnDead(Vec3) {
-    if (uiTargetIndicatorEntity) UIManager::Instance->uITargetIndicatorManager->HideIndicator(std::exchange(uiTargetIndicatorEntity, {}));
+    if (uiTargetIndicatorEntity)
+        UIManager::Instance->uITargetIndicatorManager->HideIndicator(std::exchange(uiTargetIndicatorEntity, {}));
 }
 
 void EnemyCore::ReleaseSpawnPointPosition() {
     if (mySpawningPointInfo) std::exchange(mySpawningPointInfo, nullptr)->inUse = false;
 }
 
-void EnemyCore::ChangeHealthBarState(bool shown) { healthBar->ToggleHealthHolder(shown); }
+void EnemyCore::ChangeHealthBarState(bool shown) {
+    healthBar->ToggleHealthHolder(shown);
+}
 
 void EnemyCore::UpdateHealthBar(bool atStart) {
     healthBar->SetValue(health, initialHealth, atStart ? 0 : barFillSeconds);
@@ -54,11 +58,17 @@ void EnemyCore::UpdateHealthBar(bool atStart) {
     if (health <= 0) healthBar->SetActive(false);
 }
 
-Ref<BaseEnemy> EnemyCore::ReturnHumanBaseClass() { return dynamic_cast<BaseEnemy*>(this); }
+Ref<BaseEnemy> EnemyCore::ReturnHumanBaseClass() {
+    return dynamic_cast<BaseEnemy*>(this);
+}
 
-Ref<BaseNonHumanEnemy> EnemyCore::ReturnMechanicalBaseClass() { return dynamic_cast<BaseNonHumanEnemy*>(this); }
+Ref<BaseNonHumanEnemy> EnemyCore::ReturnMechanicalBaseClass() {
+    return dynamic_cast<BaseNonHumanEnemy*>(this);
+}
 
-Ref<BaseZombieEnemy> EnemyCore::ReturnZombieBaseClass() { return dynamic_cast<BaseZombieEnemy*>(this); }
+Ref<BaseZombieEnemy> EnemyCore::ReturnZombieBaseClass() {
+    return dynamic_cast<BaseZombieEnemy*>(this);
+}
 
 void EnemyCore::TakeStats(std::shared_ptr<EnemyBehaviour> record) {
     enemyBehaviour = std::move(record);
@@ -67,7 +77,9 @@ void EnemyCore::TakeStats(std::shared_ptr<EnemyBehaviour> record) {
     UpdateHealthBar(true);
 }
 
-void EnemyCore::FacePlayerCover() { GetTransform()->LookAt(myZone->PlayerCover->GetTransform()->Position()); }
+void EnemyCore::FacePlayerCover() {
+    GetTransform()->LookAt(myZone->PlayerCover->GetTransform()->Position());
+}
 
 void EnemyCore::AnnounceHeadShot(Vec3 popupPosition) {
     UIManager::Instance->uITargetIndicatorManager->ShowHeadShot(popupPosition);
@@ -80,15 +92,18 @@ void EnemyCore::AnnounceDeath() {
 }
 
 void EnemyCore::AnnounceExplosionHit(float damage) {
-    GameFlowManager::OnEnemyHit(damage, DamageType::Body, GetTransform()->Position() + axis::up * blastHitHeight, GetTransform());
+    GameFlowManager::OnEnemyHit(damage, DamageType::Body, GetTransform()->Position() + axis::up * blastHitHeight,
+                                GetTransform());
 }
 
-Job EnemyCore::AfterIfAlive(float seconds, std::function<void()> call) { return After(seconds, IfAlive(std::move(call))); }
+Job EnemyCore::AfterIfAlive(float seconds, std::function<void()> call) {
+    return After(seconds, IfAlive(std::move(call)));
+}
 
 Callback<> EnemyCore::IfAlive(std::function<void()> call) {
     return {this, [this, call = std::move(call)] {
-        if (!isDead) call();
-    }};
+                if (!isDead) call();
+            }};
 }
 
 }  // namespace duskline

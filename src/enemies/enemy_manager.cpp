@@ -7,12 +7,12 @@
 #include "core/graphics_quality_manager.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
-#include "enemies/stats/enemy_behaviour.h"
-#include "toolkit/foundations/lists.h"
-#include "enemies/stats/enemy_level_number_controller.h"
-#include "enemies/soldiers/base_enemy.h"
 #include "enemies/drones/base_non_human_enemy.h"
+#include "enemies/soldiers/base_enemy.h"
+#include "enemies/stats/enemy_behaviour.h"
+#include "enemies/stats/enemy_level_number_controller.h"
 #include "enemies/zombies/base_zombie_enemy.h"
+#include "toolkit/foundations/lists.h"
 
 namespace duskline {
 namespace {
@@ -23,7 +23,9 @@ constexpr float droneEntryBelow = 10;
 constexpr float lethalDamage = 99999;
 constexpr float wakeRetrySeconds = 0.25f;
 
-float WakeGap() { return Random::Float(0.2f, 0.5f); }
+float WakeGap() {
+    return Random::Float(0.2f, 0.5f);
+}
 
 void Announce(Ref<EnemyCore> enemy, std::vector<Ref<EnemyCore>>& registry) {
     GameFlowManager::OnEnemySpawn(enemy);
@@ -49,7 +51,8 @@ void EnemyManager::Describe(Fields& fields) {
 
 void EnemyManager::OnLoaded() {
     if (!stats) return;
-    for (const EnemyBehaviour& record : stats->enemyBehaviours) enemyBehaviours.push_back(std::make_shared<EnemyBehaviour>(record));
+    for (const EnemyBehaviour& record : stats->enemyBehaviours)
+        enemyBehaviours.push_back(std::make_shared<EnemyBehaviour>(record));
 }
 
 void EnemyManager::OnCreate() {
@@ -100,8 +103,9 @@ void EnemyManager::SpawnDroneEnemy(EnemyType type, std::shared_ptr<DroneMovingPo
     if (!enemy) return;
     if (enemy->myZone->IsPlayerCloseToZone()) {
         const Ref<Transform> player = PlayerEntity::instance->GetPlayerHitPosition();
-        enemy->GetTransform()->SetPose(player->Position() + player->Forward() * droneEntryAhead - axis::up * droneEntryBelow,
-                                       LookRotation(player->Forward()));
+        enemy->GetTransform()->SetPose(
+            player->Position() + player->Forward() * droneEntryAhead - axis::up * droneEntryBelow,
+            LookRotation(player->Forward()));
     }
     enemy->ReturnMechanicalBaseClass()->InIt(std::move(path));
     Announce(enemy, spawnedEnemies);
@@ -135,7 +139,8 @@ void EnemyManager::SpawnEnemy(Ref<BaseZombieEnemy> zombie) {
 
 bool EnemyManager::IsEnemySpawningAvailable(EnemyType type, int maxActiveCount) const {
     const auto living = [this](EnemyType counted) {
-        return std::ranges::count_if(spawnedEnemies, [=](Ref<EnemyCore> enemy) { return enemy && enemy->enemyType == counted; });
+        return std::ranges::count_if(spawnedEnemies,
+                                     [=](Ref<EnemyCore> enemy) { return enemy && enemy->enemyType == counted; });
     };
     if (maxActiveCount != 0 && !IsZombieEnemy(type) && living(type) >= maxActiveCount) return false;
     const Ref<Zone> zone = SectorManager::CurrentZone();

@@ -14,7 +14,8 @@ TEST_F(BarrelTest, BlowsUpByTheCountOfHitsKillsWhoIsNearAndCostsANeighbourOneHit
     StartFight("{enemyType: HumanShooter, count: 2, maxActiveCount: 1}");
     const Ref<EnemyCore> soldier = AwaitEnemy();
     const auto place = [&](float offset) {
-        return Instantiate<Barrel>(Asset<Template>::Find("props/barrel"), soldier->GetTransform()->Position() + axis::right * offset, Quat());
+        return Instantiate<Barrel>(Asset<Template>::Find("props/barrel"),
+                                   soldier->GetTransform()->Position() + axis::right * offset, Quat());
     };
     const Ref<Barrel> barrel = place(1);
     const Ref<Barrel> neighbour = place(2);

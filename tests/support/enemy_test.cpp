@@ -9,9 +9,11 @@
 namespace duskline {
 
 void EnemyTest::StartFight(const std::string& entries) {
-    StartLevel({{Format("with: {{cover: {{ShouldTakeCover: false, ShowVisual: false}}, low: [[-2.5, 0, 10], [0, 0, 12], [2.5, 0, 10]]}}, "
-                        "Zone: {{waves: [{{WaveEnemyInfos: [{}]}}]}}",
-                        entries)}});
+    StartLevel(
+        {{Format("with: {{cover: {{ShouldTakeCover: false, ShowVisual: false}}, low: [[-2.5, 0, 10], [0, 0, 12], [2.5, "
+                 "0, 10]]}}, "
+                 "Zone: {{waves: [{{WaveEnemyInfos: [{}]}}]}}",
+                 entries)}});
     ASSERT_TRUE(RunUntil([] { return SectorManager::CurrentZone()->IsZoneStart(); }));
 }
 

@@ -31,9 +31,10 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Launch() {
     const auto content = ContentFiles::DefaultFolder();
-    runtime = std::make_unique<Runtime>(RuntimeSettings{.contentFolders = {content.parent_path() / "tests/content", content},
-                                                        .dataFolder = dataFolder.Path(),
-                                                        .clock = [this] { return now; }});
+    runtime =
+        std::make_unique<Runtime>(RuntimeSettings{.contentFolders = {content.parent_path() / "tests/content", content},
+                                                  .dataFolder = dataFolder.Path(),
+                                                  .clock = [this] { return now; }});
 }
 
 void EngineTest::Frames(int count) {
@@ -44,7 +45,9 @@ void EngineTest::Frames(int count) {
     }
 }
 
-void EngineTest::RunFor(float realSeconds) { Frames(RoundToInt(realSeconds / frameSeconds)); }
+void EngineTest::RunFor(float realSeconds) {
+    Frames(RoundToInt(realSeconds / frameSeconds));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float realSeconds) {
     for (int left = RoundToInt(realSeconds / frameSeconds); !condition(); --left) {
@@ -60,7 +63,9 @@ void EngineTest::Relaunch() {
     Launch();
 }
 
-void EngineTest::AddFile(const std::string& path, const std::string& text) { Use<ContentFiles>().Add(path, text); }
+void EngineTest::AddFile(const std::string& path, const std::string& text) {
+    Use<ContentFiles>().Add(path, text);
+}
 
 Ref<SceneObject> EngineTest::Spawn(const std::string& yaml) {
     static int count = 0;
@@ -69,6 +74,8 @@ Ref<SceneObject> EngineTest::Spawn(const std::string& yaml) {
     return Instantiate(Asset<Template>::Find(name));
 }
 
-std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors, {}); }
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(errors, {});
+}
 
 }  // namespace duskline

@@ -61,7 +61,8 @@ int Arguments::Choice(int index, const std::vector<std::string>& choices) const 
     throw ScriptFailure(Format("\"{}\" is none of {}", Text(index), listed));
 }
 
-Command::Command(std::string usage, Action action, Needs needs) : usage(std::move(usage)), action(action), needs(needs) {
+Command::Command(std::string usage, Action action, Needs needs)
+    : usage(std::move(usage)), action(action), needs(needs) {
     Commands()[Split(this->usage, ' ').front()] = this;
 }
 

@@ -5,6 +5,8 @@
 #include "combat/hud/ui_manager.h"
 #include "combat/hud/ui_shoot.h"
 #include "combat/player/player_entity.h"
+#include "combat/player/player_health_controller.h"
+#include "combat/projectiles/missile_entity.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
@@ -12,8 +14,6 @@
 #include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
-#include "combat/player/player_health_controller.h"
-#include "combat/projectiles/missile_entity.h"
 #include "enemies/bosses/base_boss.h"
 #include "enemies/enemy_core.h"
 #include "engine/camera/camera.h"
@@ -137,8 +137,10 @@ void FightBot::Act() {
 bool FightBot::IsPinnedDown() {
     const float health = PlayerEntity::instance->Get<PlayerHealthController>()->currentHealth;
     const bool isHit = health < std::exchange(lastHealth, health);
-    const bool canHide = SectorManager::CurrentZone()->isBossAvailable && PlayerEntity::instance->avatarEntity->CanTakeCover();
-    if (isHit && canHide && game.Seconds() > pinnedUntil) pinnedUntil = game.Seconds() + reactionSeconds + pinnedSeconds;
+    const bool canHide =
+        SectorManager::CurrentZone()->isBossAvailable && PlayerEntity::instance->avatarEntity->CanTakeCover();
+    if (isHit && canHide && game.Seconds() > pinnedUntil)
+        pinnedUntil = game.Seconds() + reactionSeconds + pinnedSeconds;
     return game.Seconds() < pinnedUntil && game.Seconds() > pinnedUntil - pinnedSeconds;
 }
 

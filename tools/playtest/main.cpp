@@ -32,8 +32,9 @@ std::optional<int> ParseFlags(Flags& flags, int argc, char** argv) {
     line.AddText("script", "FILE", state.scriptName, "One command a line; - reads standard input");
     line.AddText("--data", "DIR", state.dataFolder, "The data folder (default: a fresh temporary one)");
     line.AddOption("--seed", "N", readSeed, "The seed of the game's random numbers (default: 1)");
-    line.AddOption("--clock", "\"YYYY-MM-DD HH:MM:SS\"", [&](const std::string& text) { return SetClock(state, text); },
-                   "The device clock at launch (default: 2030-01-31 09:00:00)");
+    line.AddOption(
+        "--clock", "\"YYYY-MM-DD HH:MM:SS\"", [&](const std::string& text) { return SetClock(state, text); },
+        "The device clock at launch (default: 2030-01-31 09:00:00)");
     line.AddSize(flags.size, "The screen's size (default: 540x960)");
     line.AddQuality(flags.quality, "Picture quality (default: low)");
     line.AddText("--content", "DIR", state.extraContent, "Content that is searched before the game's own");

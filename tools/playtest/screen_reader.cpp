@@ -64,7 +64,8 @@ std::optional<Vec2> ReachNamed(std::string_view path) {
 
 std::vector<Ref<SceneObject>> ObjectsNamed(std::string_view path) {
     std::vector<Ref<SceneObject>> found;
-    for (const Ref<SceneObject>& root : Scenes::Roots()) CollectNamed(*root->GetTransform(), Format("/{}", path), found);
+    for (const Ref<SceneObject>& root : Scenes::Roots())
+        CollectNamed(*root->GetTransform(), Format("/{}", path), found);
     const std::size_t lastStep = path.rfind('/');
     if (!found.empty() || lastStep == std::string_view::npos) return found;
     return DescendantsNamed(path.substr(0, lastStep), path.substr(lastStep + 1));

@@ -27,7 +27,8 @@ void CameraController::Describe(Fields& fields) {
     fields.Required("VCamList", VCamList);
     fields.Expect(VCamList.size() == EnumValues<VCamType>().size(), "VCamList", "expected a camera of each type");
     const Ref<VirtualCamera> shooting = VCamList[VCamType::Shooting];
-    fields.Expect(shooting && shooting->fieldOfView > killZoom, "VCamList", "the kill zoom needs a wider shooting camera");
+    fields.Expect(shooting && shooting->fieldOfView > killZoom, "VCamList",
+                  "the kill zoom needs a wider shooting camera");
     fields.Optional("defaultBlendTime", defaultBlendTime);
     fields.Optional("closeToCoverBlendTime", closeToCoverBlendTime);
     fields.Optional("shootingBlendTime", shootingBlendTime);
@@ -40,7 +41,9 @@ void CameraController::OnCreate() {
     shootingVCamFOV = GetVirtualCameraOfType(VCamType::Shooting)->fieldOfView;
 }
 
-Ref<Transform> CameraController::CameraTransform() const { return MainCamera->GetTransform(); }
+Ref<Transform> CameraController::CameraTransform() const {
+    return MainCamera->GetTransform();
+}
 
 void CameraController::Init(Ref<Transform> playerTransfrom, Ref<Transform> aimTarget, Ref<Transform> idleTarget,
                             Ref<Transform> runTarget) {
@@ -62,7 +65,9 @@ void CameraController::ToggleVirtualCamera(VCamType type) {
     for (const auto& [cameraType, camera] : VCamList) camera->SetActive(cameraType == type);
 }
 
-void CameraController::SetCameraSpeed(float time) { director->blendSeconds = time; }
+void CameraController::SetCameraSpeed(float time) {
+    director->blendSeconds = time;
+}
 
 void CameraController::BlendTo(VCamType type, float duration, float usualDuration) {
     SetCameraSpeed(duration == 0 ? usualDuration : duration);
@@ -107,15 +112,19 @@ void CameraController::ShakeCamera(float intensity, float duration, float freque
     const Ref<VirtualCamera> camera = director->ActiveCamera();
     if (!camera) return;
     camera->noiseFrequency = frequency;
-    shakeTween = camera->Tweens().Value(intensity, 0, duration, [camera](float left) { camera->noiseAmplitude = left; });
+    shakeTween =
+        camera->Tweens().Value(intensity, 0, duration, [camera](float left) { camera->noiseAmplitude = left; });
 }
 
-void CameraController::ShootZoomIn() { ZoomTo(shootingVCamFOV - fireZoom); }
+void CameraController::ShootZoomIn() {
+    ZoomTo(shootingVCamFOV - fireZoom);
+}
 
 void CameraController::ZoomTo(float fieldOfView) {
     const Ref<VirtualCamera> camera = GetVirtualCameraOfType(VCamType::Shooting);
     shootZoomTween.Kill();
-    shootZoomTween = Tweens().Value(camera->fieldOfView, fieldOfView, 0.3f, [camera](float view) { camera->fieldOfView = view; });
+    shootZoomTween =
+        Tweens().Value(camera->fieldOfView, fieldOfView, 0.3f, [camera](float view) { camera->fieldOfView = view; });
 }
 
 void CameraController::KillZoomEffect(VCamType camType, float resetDelay, Callback<> OnReset) {
@@ -135,6 +144,8 @@ void CameraController::SetShootingShoulderOffset(Vec3 offset) {
     GetVirtualCameraOfType(VCamType::Cover)->shoulderOffset.x = offset.x;
 }
 
-void CameraController::SwitchToOnlyUILayer() { MainCamera->layers = UILayer; }
+void CameraController::SwitchToOnlyUILayer() {
+    MainCamera->layers = UILayer;
+}
 
 }  // namespace duskline

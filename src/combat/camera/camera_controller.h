@@ -18,7 +18,8 @@ public:
     Ref<Camera> MainCamera;
 
     Ref<Transform> CameraTransform() const;
-    void Init(Ref<Transform> playerTransfrom, Ref<Transform> aimTarget, Ref<Transform> idleTarget, Ref<Transform> runTarget);
+    void Init(Ref<Transform> playerTransfrom, Ref<Transform> aimTarget, Ref<Transform> idleTarget,
+              Ref<Transform> runTarget);
     Ref<VirtualCamera> GetVirtualCameraOfType(VCamType type) const { return VCamList.at(type); }
     void ToggleVirtualCamera(VCamType type);
     /// The length of the next blends.

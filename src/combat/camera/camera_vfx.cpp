@@ -23,8 +23,12 @@ void CameraVFX::OnStart() {
     GameFlowManager::OnLevelFailEvent.Subscribe(this, &CameraVFX::StopAmbience);
 }
 
-const char* CameraVFX::Ambience() const { return hasRain ? AudioID::Ambience_Rain : AudioID::AmbienceWind; }
+const char* CameraVFX::Ambience() const {
+    return hasRain ? AudioID::Ambience_Rain : AudioID::AmbienceWind;
+}
 
-void CameraVFX::StopAmbience() { StopSound(Ambience()); }
+void CameraVFX::StopAmbience() {
+    StopSound(Ambience());
+}
 
 }  // namespace duskline

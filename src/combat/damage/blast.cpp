@@ -6,7 +6,9 @@
 
 namespace duskline {
 
-Vec3 DirectionTo(Vec3 from, const SceneElement& target) { return Normalized(target.GetTransform()->Position() - from); }
+Vec3 DirectionTo(Vec3 from, const SceneElement& target) {
+    return Normalized(target.GetTransform()->Position() - from);
+}
 
 void Blast::Detonate() const {
     std::vector<Ref<IExplosion>> alreadyHit;

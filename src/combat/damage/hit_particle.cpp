@@ -4,6 +4,8 @@ namespace duskline {
 
 REGISTER_COMPONENT(HitParticle);
 
-void HitParticle::Describe(Fields& fields) { fields.Optional("placeHitMark", placeHitMark); }
+void HitParticle::Describe(Fields& fields) {
+    fields.Optional("placeHitMark", placeHitMark);
+}
 
 }  // namespace duskline

@@ -55,12 +55,15 @@ void WeaponDataManager::OnLoaded() {
     for (const WeaponUnlockInfo& row : weaponUnlockData->weaponUnlockInfos) {
         allPlayerWeaponDataList.push_back(row.gun);
         if (FindGun(enemyWeaponDataList, row.gun->gunType)) {
-            ReportFault(Format("{} is both the player's and the enemies', who would share its upgrades", row.gun->Title));
+            ReportFault(
+                Format("{} is both the player's and the enemies', who would share its upgrades", row.gun->Title));
         }
     }
 }
 
-void WeaponDataManager::OnCreate() { GameManager::OnLoadingLobbyEvent.Subscribe(this, &WeaponDataManager::ReleaseEnemyGuns); }
+void WeaponDataManager::OnCreate() {
+    GameManager::OnLoadingLobbyEvent.Subscribe(this, &WeaponDataManager::ReleaseEnemyGuns);
+}
 
 void WeaponDataManager::Init() {
     for (const WeaponUnlockInfo& row : weaponUnlockData->weaponUnlockInfos) {
@@ -106,7 +109,8 @@ void WeaponDataManager::DebugAddXP(GunType type, int amount) {
 }
 
 void WeaponDataManager::UnlockAllGuns() {
-    for (const Asset<WeaponData>& gun : allPlayerWeaponDataList) DebugAddXP(gun->gunType, static_cast<int>(std::ceil(gun->requiredXP)));
+    for (const Asset<WeaponData>& gun : allPlayerWeaponDataList)
+        DebugAddXP(gun->gunType, static_cast<int>(std::ceil(gun->requiredXP)));
     Log::Info("ALL GUNS UNLOCKED");
 }
 
@@ -134,11 +138,13 @@ void WeaponDataManager::LoadNecessaryGuns(Callback<> onComplete) {
     const auto countDown = [left = std::make_shared<std::size_t>(enemyWeaponDataList.size()), onComplete] {
         if (--*left == 0) onComplete();
     };
-    for (const Asset<WeaponData>& gun : enemyWeaponDataList) assets->LoadAsset(gun->WeaponAssetReference, {this, countDown});
+    for (const Asset<WeaponData>& gun : enemyWeaponDataList)
+        assets->LoadAsset(gun->WeaponAssetReference, {this, countDown});
 }
 
 void WeaponDataManager::ReleaseEnemyGuns() const {
-    for (const Asset<WeaponData>& gun : enemyWeaponDataList) AssetManager::Instance->UnloadAsset(gun->WeaponAssetReference);
+    for (const Asset<WeaponData>& gun : enemyWeaponDataList)
+        AssetManager::Instance->UnloadAsset(gun->WeaponAssetReference);
 }
 
 Cost WeaponDataManager::GetRequirementInfos() const {
@@ -153,7 +159,8 @@ Cost WeaponDataManager::GetRequirementInfos() const {
 int WeaponDataManager::GetRequirementAmount(ResourceType type) const {
     int total = 0;
     for (const UpgradeRequirementInfo& line : GetRequirementInfos()) {
-        if (line.resourceType == type && line.AmountIncreasePerLevel > 0) total += line.RequiredAmount / line.AmountIncreasePerLevel;
+        if (line.resourceType == type && line.AmountIncreasePerLevel > 0)
+            total += line.RequiredAmount / line.AmountIncreasePerLevel;
     }
     return total;
 }

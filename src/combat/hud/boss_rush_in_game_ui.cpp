@@ -13,7 +13,9 @@ namespace {
 constexpr int stageCount = 4;
 constexpr float shownSeconds = 2;
 
-float ShareAt(int stage) { return static_cast<float>(std::max(stage, 0)) / (stageCount - 1); }
+float ShareAt(int stage) {
+    return static_cast<float>(std::max(stage, 0)) / (stageCount - 1);
+}
 
 }  // namespace
 
@@ -30,12 +32,15 @@ void BossRushInGameUi::Describe(Fields& fields) {
 void BossRushInGameUi::Show() {
     contentHolder->SetActive(true);
     currentIndex = GameManager::Instance->trialManager->GetCurrentTrialLevelNo() % stageCount;
-    for (int i = 0; i < stageCount; ++i) ShowStage(i, i < currentIndex ? ProgressionType::Complete : ProgressionType::Incomplete);
+    for (int i = 0; i < stageCount; ++i)
+        ShowStage(i, i < currentIndex ? ProgressionType::Complete : ProgressionType::Incomplete);
     slider->SetFill(ShareAt(currentIndex - 1));
     Tweens().Fade(contentHolder, 1, 0.2f).OnComplete([this] { Advance(); });
 }
 
-void BossRushInGameUi::Hide() { ToggleCanvasGroup(contentHolder, false, 0.2f, true); }
+void BossRushInGameUi::Hide() {
+    ToggleCanvasGroup(contentHolder, false, 0.2f, true);
+}
 
 void BossRushInGameUi::ShowStage(int index, ProgressionType type) {
     const LevelInfo& level = GameManager::Instance->trialManager->GetCurrentTrialInfo()->trialLevels.at(index);
@@ -45,7 +50,9 @@ void BossRushInGameUi::ShowStage(int index, ProgressionType type) {
 }
 
 void BossRushInGameUi::Advance() {
-    Tweens().Fill(slider, ShareAt(currentIndex), currentIndex == 0 ? 0 : 0.5f).Unscaled().OnComplete([this] { SelectCurrent(); });
+    Tweens().Fill(slider, ShareAt(currentIndex), currentIndex == 0 ? 0 : 0.5f).Unscaled().OnComplete([this] {
+        SelectCurrent();
+    });
     AfterRealTime(shownSeconds, [this] { Hide(); });
 }
 

@@ -38,7 +38,8 @@ void DamagePointIndicator::Init(float power, bool isHeadShot, Vec3 hitPoint, Cal
 void DamagePointIndicator::Animate(Callback<> done) {
     const auto drift = [this](int coordinate, float least, float most, float seconds) {
         const float start = PointToFollow[coordinate];
-        Tweens().Value(start, start + Random::Float(least, most), seconds, [=, this](float at) { PointToFollow[coordinate] = at; });
+        Tweens().Value(start, start + Random::Float(least, most), seconds,
+                       [=, this](float at) { PointToFollow[coordinate] = at; });
     };
     drift(1, yAxisMoveThreshold * yAxisMoveThresholdOffset, yAxisMoveThreshold, moveDuration);
     for (const int coordinate : {0, 2}) drift(coordinate, -xzAxisMoveThreshold, xzAxisMoveThreshold, moveDuration / 2);
@@ -46,6 +47,8 @@ void DamagePointIndicator::Animate(Callback<> done) {
     Tweens().Fade(canvasGroup, 0, fadeOutDuration).Delay(fadeOutBeginningDelay).OnComplete(done);
 }
 
-void DamagePointIndicator::Follow(const Camera& camera) { GetTransform()->SetPosition({Vec2(camera.WorldToScreen(PointToFollow)), 0}); }
+void DamagePointIndicator::Follow(const Camera& camera) {
+    GetTransform()->SetPosition({Vec2(camera.WorldToScreen(PointToFollow)), 0});
+}
 
 }  // namespace duskline

@@ -11,7 +11,9 @@ namespace duskline {
 
 REGISTER_COMPONENT(DPIManager);
 
-void DPIManager::Describe(Fields& fields) { fields.Required("indicatorTemplate", indicatorTemplate); }
+void DPIManager::Describe(Fields& fields) {
+    fields.Required("indicatorTemplate", indicatorTemplate);
+}
 
 void DPIManager::OnStart() {
     InactiveDPIs.create = [this] { return Instantiate<DamagePointIndicator>(indicatorTemplate, GetTransform()); };

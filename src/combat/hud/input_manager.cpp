@@ -6,13 +6,17 @@
 namespace duskline {
 namespace {
 
-Vec2 FingerInViewport() { return Input::TouchPosition() / Screen::Size(); }
+Vec2 FingerInViewport() {
+    return Input::TouchPosition() / Screen::Size();
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(InputManager);
 
-void InputManager::Describe(Fields& fields) { fields.Required("minMaxSensitivity", minMaxSensitivity); }
+void InputManager::Describe(Fields& fields) {
+    fields.Required("minMaxSensitivity", minMaxSensitivity);
+}
 
 void InputManager::OnUpdate() {
     if (!HasInput) return;
@@ -30,7 +34,9 @@ void InputManager::ToggleInput(bool state) {
     HasInput = state;
 }
 
-void InputManager::SetSensitivity(float percentage) { sensitivity = Lerp(minMaxSensitivity.x, minMaxSensitivity.y, percentage); }
+void InputManager::SetSensitivity(float percentage) {
+    sensitivity = Lerp(minMaxSensitivity.x, minMaxSensitivity.y, percentage);
+}
 
 void InputManager::ForcePointerDown() {
     isPointerDown = true;

@@ -63,7 +63,10 @@ void KillPrompt::ShowKillText(const std::string& text) {
 Tween KillPrompt::FlyOut(Ref<UiRect> arrow, float pivotX) {
     arrow->SetActive(false);
     return Tweens()
-        .Value(0, pivotX, 0.5f, [arrow](float x) { arrow->SetPivot({x, 0.5f}); })
+        .Value(0, pivotX, 0.5f,
+               [arrow](float x) {
+                   arrow->SetPivot({x, 0.5f});
+               })
         .WithEase(Ease::OutQuint)
         .OnStart([arrow] { arrow->SetActive(true); });
 }

@@ -46,7 +46,9 @@ void UiBossHealthBar::Hide() {
     canvas->SetActive(false);
 }
 
-void UiBossHealthBar::SetValue(float value, float duration) { bossHealthBar->SetValue(value, duration); }
+void UiBossHealthBar::SetValue(float value, float duration) {
+    bossHealthBar->SetValue(value, duration);
+}
 
 void UiBossHealthBar::SetText(const std::string& bossName, BossType bossType) {
     const int level = GameManager::Instance->gameModeManager->GetBossLevelNumber(bossType);

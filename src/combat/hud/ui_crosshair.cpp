@@ -64,7 +64,8 @@ void UICrosshair::LockCrossHair(bool state) {
     const std::pair<Ref<UiImage>, Vec2> pointers[] = {
         {LockPointerTop, {0, 1}}, {LockPointerBottom, {0, -1}}, {LockPointerLeft, {-1, 0}}, {LockPointerRight, {1, 0}}};
     for (const auto& [pointer, side] : pointers) {
-        lockOnSequence.Join(Tweens().Slide(pointer->GetRect(), side * spread, 0.2f)).Join(Tweens().Tint(pointer, color, 0.3f));
+        lockOnSequence.Join(Tweens().Slide(pointer->GetRect(), side * spread, 0.2f))
+            .Join(Tweens().Tint(pointer, color, 0.3f));
     }
 }
 
@@ -72,7 +73,9 @@ void UICrosshair::OnTargetFound() {
     if (!PlayerEntity::instance->playerShootingSystem->IsReloading()) LockCrossHair(true);
 }
 
-void UICrosshair::OnShoot() { Tweens().PunchScale(crosshairHolder, 0.24f, 0.1f); }
+void UICrosshair::OnShoot() {
+    Tweens().PunchScale(crosshairHolder, 0.24f, 0.1f);
+}
 
 void UICrosshair::ToggleCrosshairdCategory(bool isLight) {
     ActualCrossHairHolder->SetActive(isLight);
@@ -94,7 +97,10 @@ void UICrosshair::ShowHit() {
     hitSequence.Kill();
     hitCanvasGroup->GetTransform()->SetLocalScale(1);
     hitCanvasGroup->SetAlpha(1);
-    hitSequence = Tweens().Sequence().Append(Tweens().Scale(hitCanvasGroup, 2.5f, 0.2f)).Join(Tweens().Fade(hitCanvasGroup, 0, 0.15f));
+    hitSequence = Tweens()
+                      .Sequence()
+                      .Append(Tweens().Scale(hitCanvasGroup, 2.5f, 0.2f))
+                      .Join(Tweens().Fade(hitCanvasGroup, 0, 0.15f));
 }
 
 void UICrosshair::ShowKill() {

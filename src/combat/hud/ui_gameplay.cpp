@@ -44,7 +44,9 @@ void UIGameplay::OnStart() {
     GameManager::Instance->inputManager->OnPointerDownEvent.Subscribe(this, &UIGameplay::OnPointerDown);
 }
 
-void UIGameplay::ToggleUI(bool state) { ToggleCanvasGroup(canvasGroup, state, 0).Complete(); }
+void UIGameplay::ToggleUI(bool state) {
+    ToggleCanvasGroup(canvasGroup, state, 0).Complete();
+}
 
 void UIGameplay::OnLevelStart() {
     GameManager::Instance->gameModeManager->OnLevelStart();
@@ -59,7 +61,9 @@ void UIGameplay::OnLevelEnd() {
     SlideEnemyCounter(false);
 }
 
-void UIGameplay::UpdateHealthBar(float fraction, float duration) { uiHealthBar->SetValue(fraction, duration); }
+void UIGameplay::UpdateHealthBar(float fraction, float duration) {
+    uiHealthBar->SetValue(fraction, duration);
+}
 
 void UIGameplay::ShowHitFlash() {
     KillTweens(hitFlashImg);
@@ -75,22 +79,30 @@ Tween UIGameplay::SlideEnemyCounter(bool inView) {
     return counterSlide = Tweens().Value(pivot.x, inView ? 1 : -1, 0.2f, place);
 }
 
-void UIGameplay::ShowEnemyCount(int count) { enemyCountText->SetText(Format("{:02}", std::max(count, 0))); }
+void UIGameplay::ShowEnemyCount(int count) {
+    enemyCountText->SetText(Format("{:02}", std::max(count, 0)));
+}
 
 void UIGameplay::OnZoneStart(Ref<Zone> zone) {
     // A boss's zone has nothing to count until the boss calls for help.
     if (zone->_totalEnemyCountInAZone <= 0) return;
     ShowEnemyCount(zone->_totalEnemyCountInAZone);
     SlideEnemyCounter(true).OnComplete([this] {
-        Tweens().Sequence().Append(Tweens().Scale(enemyCountHolder, 1.2f, 0.2f)).Append(Tweens().Scale(enemyCountHolder, 1, 0.1f));
+        Tweens()
+            .Sequence()
+            .Append(Tweens().Scale(enemyCountHolder, 1.2f, 0.2f))
+            .Append(Tweens().Scale(enemyCountHolder, 1, 0.1f));
     });
 }
 
-void UIGameplay::OnEnemyDeathEvent(Ref<EnemyCore>, Ref<Zone> zone) { ShowEnemyCount(zone->_totalEnemyCountInAZone - 1); }
+void UIGameplay::OnEnemyDeathEvent(Ref<EnemyCore>, Ref<Zone> zone) {
+    ShowEnemyCount(zone->_totalEnemyCountInAZone - 1);
+}
 
 void UIGameplay::ShowMissionObjectiveText() {
     const ZoneType type = SectorManager::CurrentZone()->zoneType;
-    const MissionInfo* lines = FindFirst(UIManager::Instance->missionInfos, [type](const auto& info) { return info.zoneType == type; });
+    const MissionInfo* lines =
+        FindFirst(UIManager::Instance->missionInfos, [type](const auto& info) { return info.zoneType == type; });
     if (!lines) return;
     missionText->SetText(GetRandom(lines->missionText));
     isMissionTextHidden = false;

@@ -53,7 +53,8 @@ void UIManager::OnStart() {
         hidingIndicators.Stop();
         uITargetIndicatorManager->ShowUI();
     });
-    GameFlowManager::OnZoneCompleteEvent.Subscribe(this, [this] { hidingIndicators = After(0.3f, &UIManager::HideIndicatorUI); });
+    GameFlowManager::OnZoneCompleteEvent.Subscribe(
+        this, [this] { hidingIndicators = After(0.3f, &UIManager::HideIndicatorUI); });
     GameFlowManager::OnLevelCompleteEvent.Subscribe(this, [this] { ToggleGameplayUI(false); });
     GameFlowManager::OnLevelFailEvent.Subscribe(this, [this] {
         HideIndicatorUI();
@@ -75,7 +76,9 @@ void UIManager::ToggleForBossIntro(bool state) {
     uIMegazine->SetActive(state);
 }
 
-void UIManager::HideIndicatorUI() { uITargetIndicatorManager->HideUI(); }
+void UIManager::HideIndicatorUI() {
+    uITargetIndicatorManager->HideUI();
+}
 
 void UIManager::OnClickHome() {
     if (LevelManager::Instance) LevelManager::Instance->LoadLobby();

@@ -34,11 +34,17 @@ void UIMegazine::OnCreate() {
     GameFlowManager::OnLevelFailEvent.Subscribe(this, hide);
 }
 
-void UIMegazine::SetAmmoText(int ammo) { ammoText->SetText(Format("{:03}", ammo)); }
+void UIMegazine::SetAmmoText(int ammo) {
+    ammoText->SetText(Format("{:03}", ammo));
+}
 
-void UIMegazine::ToggleUI(bool state) { ToggleCanvasGroup(canvasGroup, state, 0).Complete(); }
+void UIMegazine::ToggleUI(bool state) {
+    ToggleCanvasGroup(canvasGroup, state, 0).Complete();
+}
 
-void UIMegazine::SetReloadButtonActivity() { AllowReload(!PlayerEntity::instance->playerShootingSystem->isAmmoFull()); }
+void UIMegazine::SetReloadButtonActivity() {
+    AllowReload(!PlayerEntity::instance->playerShootingSystem->isAmmoFull());
+}
 
 void UIMegazine::AllowReload(bool allowed) {
     ReloadButtonIcon->SetAlpha(allowed ? 1 : 0.4f);

@@ -27,7 +27,8 @@ void UIShoot::OnCreate() {
 }
 
 bool UIShoot::IsPointerOverShootButton() const {
-    return GameManager::Instance->inputManager->isPointerDown && shootButtonRect->ContainsScreenPoint(Input::TouchPosition());
+    return GameManager::Instance->inputManager->isPointerDown &&
+           shootButtonRect->ContainsScreenPoint(Input::TouchPosition());
 }
 
 void UIShoot::ToggleShootButton(bool state) {

@@ -9,7 +9,9 @@ namespace duskline {
 
 REGISTER_COMPONENT(UITargetIndicatorManager);
 
-void UITargetIndicatorManager::Describe(Fields& fields) { fields.Required("canvasGroup", canvasGroup); }
+void UITargetIndicatorManager::Describe(Fields& fields) {
+    fields.Required("canvasGroup", canvasGroup);
+}
 
 void UITargetIndicatorManager::OnLoaded() {
     indicators = GetAllInChildren<UITargetIndicatorEntity>(Search::IncludeInactive);
@@ -17,7 +19,9 @@ void UITargetIndicatorManager::OnLoaded() {
     if (indicators.empty() || headShotEntities.empty()) ReportFault("needs markers and head-shot pop-ups below it");
 }
 
-void UITargetIndicatorManager::Init() { mainCam = CameraController::Instance->MainCamera; }
+void UITargetIndicatorManager::Init() {
+    mainCam = CameraController::Instance->MainCamera;
+}
 
 void UITargetIndicatorManager::OnLateUpdate() {
     if (!mainCam) return;
@@ -26,7 +30,8 @@ void UITargetIndicatorManager::OnLateUpdate() {
     }
 }
 
-Ref<UITargetIndicatorEntity> UITargetIndicatorManager::ShowIndicator(Ref<Transform> target, bool showOnScreen, UIIndicatorType type) {
+Ref<UITargetIndicatorEntity> UITargetIndicatorManager::ShowIndicator(Ref<Transform> target, bool showOnScreen,
+                                                                     UIIndicatorType type) {
     if (indicators.empty()) return {};
     const Ref<UITargetIndicatorEntity> entry = activeIndicators.emplace_back(indicators.front());
     indicators.erase(indicators.begin());
@@ -41,9 +46,13 @@ void UITargetIndicatorManager::HideIndicator(Ref<UITargetIndicatorEntity> entry)
     entry->SetActive(false);
 }
 
-void UITargetIndicatorManager::ShowUI() { canvasGroup->SetAlpha(1); }
+void UITargetIndicatorManager::ShowUI() {
+    canvasGroup->SetAlpha(1);
+}
 
-void UITargetIndicatorManager::HideUI() { canvasGroup->SetAlpha(0); }
+void UITargetIndicatorManager::HideUI() {
+    canvasGroup->SetAlpha(0);
+}
 
 void UITargetIndicatorManager::ShowHeadShot(Vec3 worldPos) {
     headShotEntities[currentHeadShotEntityIndex++ % headShotEntities.size()]->Show(worldPos, mainCam);

@@ -17,9 +17,13 @@ void ZoneCountUiInfo::Describe(Fields& fields) {
     fields.Required("zoneCompleteColor", zoneCompleteColor);
 }
 
-void ZoneCountUiInfo::ShowPlaying() { image->SetColor(zonePlayingColor); }
+void ZoneCountUiInfo::ShowPlaying() {
+    image->SetColor(zonePlayingColor);
+}
 
-void ZoneCountUiInfo::ShowComplete() { image->SetColor(zoneCompleteColor); }
+void ZoneCountUiInfo::ShowComplete() {
+    image->SetColor(zoneCompleteColor);
+}
 
 void UiZoneCountViewManager::Describe(Fields& fields) {
     fields.Required("dotTemplate", dotTemplate);

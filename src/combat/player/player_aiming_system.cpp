@@ -119,7 +119,8 @@ void PlayerAimingSystem::Announce(Ref<Transform> target) {
 void PlayerAimingSystem::TurnBody(Vec3 aimPoint) {
     const Ref<Transform> body = avatarEntity->bodyTransform;
     const Vec3 direction = Normalized(Flat(aimPoint - body->Position()));
-    if (direction != Vec3()) body->SetRotation(Slerp(body->Rotation(), LookRotation(direction), Time::Delta() * bodyTurnRate));
+    if (direction != Vec3())
+        body->SetRotation(Slerp(body->Rotation(), LookRotation(direction), Time::Delta() * bodyTurnRate));
 }
 
 void PlayerAimingSystem::ResetAimCamera() {
@@ -136,7 +137,8 @@ void PlayerAimingSystem::OnPointerDown() {
 
 void PlayerAimingSystem::OnDrag(Vec2 delta) {
     if (!CanAim) return;
-    shoulderTargetDesiredRotation = currentCamRotationLimit.Clamp(shoulderTargetDesiredRotation + Vec3(-delta.y, delta.x, 0));
+    shoulderTargetDesiredRotation =
+        currentCamRotationLimit.Clamp(shoulderTargetDesiredRotation + Vec3(-delta.y, delta.x, 0));
 }
 
 void PlayerAimingSystem::OnPointerUp() {

@@ -60,14 +60,18 @@ void PlayerEntity::Subscribe() {
     playerHealthController->OnDeathEvent.Subscribe(this, &PlayerEntity::OnDeath);
 }
 
-bool PlayerEntity::IsHiddenBehindCover() const { return avatarEntity->isHiddenBehindCover; }
+bool PlayerEntity::IsHiddenBehindCover() const {
+    return avatarEntity->isHiddenBehindCover;
+}
 
 void PlayerEntity::EnableBeautyLight(bool idleState, bool coverState) {
     frontIdleLight->SetActive(idleState);
     coverLight->SetActive(coverState);
 }
 
-void PlayerEntity::ChangeHitColliderState(bool state) { myCollider->SetEnabled(state); }
+void PlayerEntity::ChangeHitColliderState(bool state) {
+    myCollider->SetEnabled(state);
+}
 
 void PlayerEntity::OnEnterCover(Ref<CoverEntity> cover) {
     if (std::exchange(isFirstTimeEnteringCover, false)) currentCoverEntity = cover;

@@ -44,15 +44,20 @@ void PlayerHealthController::Describe(Fields& fields) {
 
 void PlayerHealthController::InIt() {
     currentHealth = initialHealth = playerEntity->playableCharacterInfo->GetHealth();
-    GameManager::Instance->consumableManager->OnUseConsumableEvent.Subscribe(this, &PlayerHealthController::OnUseConsumable);
+    GameManager::Instance->consumableManager->OnUseConsumableEvent.Subscribe(this,
+                                                                             &PlayerHealthController::OnUseConsumable);
     GameFlowManager::OnForceDamagePlayerEvent.Subscribe(this, &PlayerHealthController::TakeDamage);
     GameFlowManager::OnIgnoreReviveEvent.Subscribe(this, &PlayerHealthController::GameOver);
     GameFlowManager::OnReviveEvent.Subscribe(this, &PlayerHealthController::Revive);
 }
 
-bool PlayerHealthController::IsHiddenBehindCover() const { return playerEntity->IsHiddenBehindCover(); }
+bool PlayerHealthController::IsHiddenBehindCover() const {
+    return playerEntity->IsHiddenBehindCover();
+}
 
-bool PlayerHealthController::IsCoverDestroy() const { return playerEntity->isCoverDestroy; }
+bool PlayerHealthController::IsCoverDestroy() const {
+    return playerEntity->isCoverDestroy;
+}
 
 void PlayerHealthController::OnDamage(float damage, Vec3, Vec3) {
     if (!IsHiddenBehindCover() || IsCoverDestroy()) TakeDamage(damage);
@@ -63,7 +68,8 @@ void PlayerHealthController::OnExplosionHit(float damage, Vec3, DestroyType dest
 }
 
 void PlayerHealthController::TakeDamage(float amount) {
-    if (isDead || respawningCoolDown || playerEntity->isBossIntroRunning || !LevelManager::Instance->IsRunning()) return;
+    if (isDead || respawningCoolDown || playerEntity->isBossIntroRunning || !LevelManager::Instance->IsRunning())
+        return;
     currentHealth -= amount;
     OnTakeDamageEvent.Raise();
     ShowHealth(barSeconds);
@@ -73,7 +79,8 @@ void PlayerHealthController::TakeDamage(float amount) {
 }
 
 void PlayerHealthController::AnnounceThreshold() {
-    const float next = thresholdsAnnounced == 0 ? playerHealthSpecificFirstPercentage : playerHealthSpecificSecondPercentage;
+    const float next =
+        thresholdsAnnounced == 0 ? playerHealthSpecificFirstPercentage : playerHealthSpecificSecondPercentage;
     if (thresholdsAnnounced >= 2 || currentHealth * 100 / initialHealth > next) return;
     OnPlayerHealthReachSpecificPercentageEvent.Raise(++thresholdsAnnounced);
 }

@@ -28,7 +28,9 @@ constexpr float pauseSeconds = 0.2f;
 
 REGISTER_COMPONENT(PlayerMovement);
 
-void PlayerMovement::Describe(Fields& fields) { fields.Required("avatarEntity", avatarEntity); }
+void PlayerMovement::Describe(Fields& fields) {
+    fields.Required("avatarEntity", avatarEntity);
+}
 
 void PlayerMovement::OnCreate() {
     GameFlowManager::OnLevelCompleteEvent.Subscribe(this, [this] { avatarEntity->StopAimingWeapon(0.2f); });
@@ -115,7 +117,8 @@ void PlayerMovement::WalkIn(float metresLeft) {
         CameraController::Instance->EnableShootingCamera(1);
     }
     const Quat ahead = currentCoverEntity->CoverPoint->Rotation();
-    GetTransform()->SetRotation(RotateTowards(GetTransform()->Rotation(), ahead, walkInDegreesPerSecond * Time::Delta()));
+    GetTransform()->SetRotation(
+        RotateTowards(GetTransform()->Rotation(), ahead, walkInDegreesPerSecond * Time::Delta()));
     if (metresLeft >= currentZone->WalkDistance || std::exchange(isInsideWalkingDistance, true)) return;
     avatarEntity->ResetAim();
     avatarEntity->StartAimingWeapon(0.2f);
@@ -133,7 +136,8 @@ void PlayerMovement::OnArrive() {
     }
     PlaySound(AudioID::EnterCover);
     const Ref<UIShoot> uiShoot = UIManager::Instance->uIShoot;
-    if (uiShoot->IsPointerOverShootButton() && currentCoverEntity->coverType == CoverType::Low && !currentZone->isBossAvailable) {
+    if (uiShoot->IsPointerOverShootButton() && currentCoverEntity->coverType == CoverType::Low &&
+        !currentZone->isBossAvailable) {
         GameFlowManager::OnPlayerReachZone();
         return uiShoot->ForcePointerDown();
     }

@@ -143,7 +143,8 @@ void PlayerShootingSystem::StopShooting() {
     if (avatarEntity->isDead) return;
     avatarEntity->StopAimingWeapon(0.2f);
     avatarEntity->ToggleHideBehindCover(true);
-    if (!SectorManager::Instance->GetCurrentSector()->IsSectorComplete) CameraController::Instance->EnableCoverCamera(0.4f);
+    if (!SectorManager::Instance->GetCurrentSector()->IsSectorComplete)
+        CameraController::Instance->EnableCoverCamera(0.4f);
 }
 
 void PlayerShootingSystem::OnShoot() {

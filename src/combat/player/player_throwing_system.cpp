@@ -33,7 +33,8 @@ void PlayerThrowingSystem::Describe(Fields& fields) {
 }
 
 void PlayerThrowingSystem::OnStart() {
-    GameManager::Instance->consumableManager->OnUseConsumableEvent.Subscribe(this, &PlayerThrowingSystem::OnUseConsumable);
+    GameManager::Instance->consumableManager->OnUseConsumableEvent.Subscribe(this,
+                                                                             &PlayerThrowingSystem::OnUseConsumable);
     // The run to the next zone takes the body over, and the release may never come.
     GameFlowManager::OnZoneCompleteEvent.Subscribe(this, &PlayerThrowingSystem::Resume);
 }

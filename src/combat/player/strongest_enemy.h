@@ -13,7 +13,8 @@ struct EnemyTarget {
     explicit operator bool() const { return static_cast<bool>(body); }
 };
 
-/// The zone's boss, or else the living, active enemy with the most health, the first of equals. Empty when there is none.
+/// The zone's boss, or else the living, active enemy with the most health, the first of equals. Empty when there is
+/// none.
 EnemyTarget FindStrongestEnemy();
 
 }  // namespace duskline

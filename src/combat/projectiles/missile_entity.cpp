@@ -40,16 +40,23 @@ void MissileEntity::Describe(Fields& fields) {
     fields.Optional("explosionRadius", explosionRadius);
 }
 
-void MissileEntity::OnCreate() { boxCollider->OnTouch.Subscribe(this, &MissileEntity::OnContact); }
+void MissileEntity::OnCreate() {
+    boxCollider->OnTouch.Subscribe(this, &MissileEntity::OnContact);
+}
 
 void MissileEntity::OnPhysicsStep() {
     const Ref<PlayerEntity> player = PlayerEntity::instance;
-    if (player && Distance(player->GetTransform()->Position(), GetTransform()->Position()) < markerHiddenWithin) HideIndicator();
+    if (player && Distance(player->GetTransform()->Position(), GetTransform()->Position()) < markerHiddenWithin)
+        HideIndicator();
 }
 
-void MissileEntity::TankMissileShoot(Ref<Transform> boss) { Launch(boss, tankReach); }
+void MissileEntity::TankMissileShoot(Ref<Transform> boss) {
+    Launch(boss, tankReach);
+}
 
-void MissileEntity::HelicopterMissileShoot(Ref<Transform> boss) { Launch(boss, helicopterReach); }
+void MissileEntity::HelicopterMissileShoot(Ref<Transform> boss) {
+    Launch(boss, helicopterReach);
+}
 
 void MissileEntity::Shoot(Vec3 targetPos) {
     GetTransform()->LookAt(targetPos);
@@ -96,7 +103,8 @@ void MissileEntity::OnContact(Ref<Collider> other) {
     if (other->GetTransform()->IsWithin(bossTransform) || other->Get<MissileEntity>()) return;
     ExplosionEffect();
     const Ref<IExplosion> target = other->GetInParents<IExplosion>();
-    if (target) target->OnExplosionHit(explosionDamage, DirectionTo(GetTransform()->Position(), *other), DestroyType::Self);
+    if (target)
+        target->OnExplosionHit(explosionDamage, DirectionTo(GetTransform()->Position(), *other), DestroyType::Self);
 }
 
 void MissileEntity::ExplosionEffect() {

@@ -16,9 +16,13 @@ constexpr float reachMetres = 100;
 
 REGISTER_COMPONENT(NonHumanEnemyWeaponBullet);
 
-void NonHumanEnemyWeaponBullet::Describe(Fields& fields) { fields.Required("myCollider", myCollider); }
+void NonHumanEnemyWeaponBullet::Describe(Fields& fields) {
+    fields.Required("myCollider", myCollider);
+}
 
-void NonHumanEnemyWeaponBullet::OnCreate() { myCollider->OnTouch.Subscribe(this, &NonHumanEnemyWeaponBullet::OnContact); }
+void NonHumanEnemyWeaponBullet::OnCreate() {
+    myCollider->OnTouch.Subscribe(this, &NonHumanEnemyWeaponBullet::OnContact);
+}
 
 void NonHumanEnemyWeaponBullet::InIt(float bulletDamage, float metresPerSecond, Callback<> release) {
     damage = bulletDamage;
@@ -44,7 +48,8 @@ void NonHumanEnemyWeaponBullet::OnContact(Ref<Collider> other) {
     const bool isFriend = !shootEveryBody && (tag == constants.EnemyTag || tag == constants.EnemyArmorTag);
     const Ref<IShootable> target = isFriend ? nullptr : other->Get<IShootable>();
     if (target || other->GetObject()->GetLayer() == constants.StaticObstacleLayer) OnResetBullet();
-    if (target) target->OnDamage(damage, DirectionTo(GetTransform()->Position(), *other), other->GetTransform()->Position());
+    if (target)
+        target->OnDamage(damage, DirectionTo(GetTransform()->Position(), *other), other->GetTransform()->Position());
 }
 
 void NonHumanEnemyWeaponBullet::OnResetBullet() {

@@ -55,9 +55,11 @@ void ThrowableEntity::Throw(Ref<Transform> target, bool byPlayer) {
     holder->SetActive(true);
     Tweens().Scale(holder, throwScale, 1);
     Tweens().Spin(holder, rotateWhileOnAir, 1).WithEase(Ease::Linear).LoopForever(Loop::Incremental);
-    Tweens().Follow(this, ArcTo(*target), static_cast<float>(speed)).SpeedBased().WithEase(throwCurve).OnComplete([this] {
-        OnExplosion(isThrownByPlayer ? DestroyType::Other : DestroyType::Self);
-    });
+    Tweens()
+        .Follow(this, ArcTo(*target), static_cast<float>(speed))
+        .SpeedBased()
+        .WithEase(throwCurve)
+        .OnComplete([this] { OnExplosion(isThrownByPlayer ? DestroyType::Other : DestroyType::Self); });
 }
 
 std::vector<Vec3> ThrowableEntity::ArcTo(const Transform& target) const {
@@ -79,7 +81,9 @@ void ThrowableEntity::ResetThrowableObject() {
     if (defaultParticle) defaultParticle->Play();
 }
 
-void ThrowableEntity::ToggleCollider(bool state) { sphereCollider->SetEnabled(state); }
+void ThrowableEntity::ToggleCollider(bool state) {
+    sphereCollider->SetEnabled(state);
+}
 
 void ThrowableEntity::OnDamage(float damage, Vec3, Vec3) {
     if (isDefused || hasExploded || (!isInAir && !canExplodeOnHand)) return;
@@ -100,7 +104,8 @@ void ThrowableEntity::OnExplosion(DestroyType destroyType) {
     if (!isDefused && reachedPlayer) {
         GameFlowManager::OnForceDamagePlayer(explosionDamage);
     } else if (!isDefused) {
-        Blast{GetTransform()->Position(), explosionRadius, explosionDamage, destroyType, layerMask, isPlayer}.Detonate();
+        Blast{GetTransform()->Position(), explosionRadius, explosionDamage, destroyType, layerMask, isPlayer}
+            .Detonate();
     }
     PlaySound(AudioID::ExplosionGranade);
     OnExplodeEvent.Raise();

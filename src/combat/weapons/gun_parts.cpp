@@ -22,9 +22,13 @@ REGISTER_COMPONENT(BulletShellSpawner);
 REGISTER_COMPONENT(MinigunRotter);
 REGISTER_COMPONENT(WeaponLaser);
 
-void BulletShellSpawner::Describe(Fields& fields) { fields.Required("shellParticle", shellParticle); }
+void BulletShellSpawner::Describe(Fields& fields) {
+    fields.Required("shellParticle", shellParticle);
+}
 
-void BulletShellSpawner::SpawnShell() { shellParticle->Emit(1); }
+void BulletShellSpawner::SpawnShell() {
+    shellParticle->Emit(1);
+}
 
 void MinigunRotter::Describe(Fields& fields) {
     fields.Required("weaponBody", weaponBody);

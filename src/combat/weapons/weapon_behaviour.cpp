@@ -72,7 +72,8 @@ void WeaponBehaviour::OnForceStop() {
 }
 
 void WeaponBehaviour::OnReleaseBullet(Ref<WeaponBulletBase> bullet) {
-    if (std::erase(activeBulletList, bullet) > 0) GameManager::Instance->weaponBulletPool->ReturnToPool(BulletType, bullet);
+    if (std::erase(activeBulletList, bullet) > 0)
+        GameManager::Instance->weaponBulletPool->ReturnToPool(BulletType, bullet);
 }
 
 void WeaponBehaviourPattern::Describe(Fields& fields) {

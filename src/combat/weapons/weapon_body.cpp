@@ -6,7 +6,9 @@ namespace duskline {
 
 REGISTER_COMPONENT(WeaponBody);
 
-void WeaponBody::Describe(Fields& fields) { fields.Optional("attachmentParts", attachmentParts); }
+void WeaponBody::Describe(Fields& fields) {
+    fields.Optional("attachmentParts", attachmentParts);
+}
 
 void WeaponBody::SetupAttachments(int level, bool showVFX) {
     attachmentVFXTween.Complete();

@@ -47,7 +47,8 @@ void WeaponBulletFlamethrower::Burn() {
          Physics::OverlapBox(attackPoint->Position(), hitBoxSize, attackPoint->Rotation(), collisionLayers)) {
         const Ref<IShootable> target = collider->Get<IShootable>();
         if (!target) continue;
-        target->OnDamage(Damage, DirectionTo(GetTransform()->Position(), *collider), collider->GetTransform()->Position());
+        target->OnDamage(Damage, DirectionTo(GetTransform()->Position(), *collider),
+                         collider->GetTransform()->Position());
     }
 }
 

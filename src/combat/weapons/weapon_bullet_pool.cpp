@@ -19,8 +19,9 @@ void BulletPoolInfo::Describe(Fields& fields) {
 
 void WeaponBulletPool::Describe(Fields& fields) {
     fields.Required("PoolTypeList", PoolTypeList);
-    fields.Expect(std::ranges::equal(PoolTypeList, EnumValues<WeaponBulletType>(), {}, &BulletPoolInfo::weaponBulletType),
-                  "PoolTypeList", "expected a pool for each kind of bullet, in order");
+    fields.Expect(
+        std::ranges::equal(PoolTypeList, EnumValues<WeaponBulletType>(), {}, &BulletPoolInfo::weaponBulletType),
+        "PoolTypeList", "expected a pool for each kind of bullet, in order");
 }
 
 void WeaponBulletPool::OnCreate() {
@@ -37,8 +38,12 @@ ObjectPool<WeaponBulletBase>& WeaponBulletPool::PoolOf(WeaponBulletType type) {
     return PoolTypeList.at(static_cast<std::size_t>(type)).BulletPool;
 }
 
-Ref<WeaponBulletBase> WeaponBulletPool::GetBulletFromPool(WeaponBulletType type) { return PoolOf(type).Get(); }
+Ref<WeaponBulletBase> WeaponBulletPool::GetBulletFromPool(WeaponBulletType type) {
+    return PoolOf(type).Get();
+}
 
-void WeaponBulletPool::ReturnToPool(WeaponBulletType type, Ref<WeaponBulletBase> bullet) { PoolOf(type).Release(bullet); }
+void WeaponBulletPool::ReturnToPool(WeaponBulletType type, Ref<WeaponBulletBase> bullet) {
+    PoolOf(type).Release(bullet);
+}
 
 }  // namespace duskline

@@ -21,9 +21,13 @@ void WeaponBulletRocketLuncher::Describe(Fields& fields) {
     fields.Optional("explosionRadius", explosionRadius);
 }
 
-void WeaponBulletRocketLuncher::OnCreate() { boxCollider->OnTouch.Subscribe(this, &WeaponBulletRocketLuncher::OnContact); }
+void WeaponBulletRocketLuncher::OnCreate() {
+    boxCollider->OnTouch.Subscribe(this, &WeaponBulletRocketLuncher::OnContact);
+}
 
-void WeaponBulletRocketLuncher::OnDisable() { boxCollider->SetEnabled(false); }
+void WeaponBulletRocketLuncher::OnDisable() {
+    boxCollider->SetEnabled(false);
+}
 
 void WeaponBulletRocketLuncher::OnShoot(Vec3 spawnPosition, Quat spawnRotation, Ref<WeaponBehaviour> weaponBehaviour) {
     WeaponBulletBase::OnShoot(spawnPosition, spawnRotation, weaponBehaviour);
@@ -36,7 +40,8 @@ void WeaponBulletRocketLuncher::OnShoot(Vec3 spawnPosition, Quat spawnRotation, 
 void WeaponBulletRocketLuncher::OnContact() {
     if (!boxCollider->IsEnabled()) return;
     Explode();
-    Blast{.centre = GetTransform()->Position(), .radius = explosionRadius, .damage = Damage, .perCollider = true}.Detonate();
+    Blast{.centre = GetTransform()->Position(), .radius = explosionRadius, .damage = Damage, .perCollider = true}
+        .Detonate();
 }
 
 void WeaponBulletRocketLuncher::Explode() {

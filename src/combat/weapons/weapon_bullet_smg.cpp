@@ -50,6 +50,8 @@ void WeaponBulletSMG::Arrive(const CastHit& hit) {
     shootable->OnDamage(Damage, DirectionTo(hit.point, *hit.collider), hit.point);
 }
 
-void WeaponBulletFreeze::OnUpdate() { holder->GetTransform()->SetLocalPosition({0.15f * std::sin(4 * Time::Now()), 0, 0}); }
+void WeaponBulletFreeze::OnUpdate() {
+    holder->GetTransform()->SetLocalPosition({0.15f * std::sin(4 * Time::Now()), 0, 0});
+}
 
 }  // namespace duskline

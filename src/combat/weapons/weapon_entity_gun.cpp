@@ -83,11 +83,17 @@ void WeaponEntityGun::TakeStats(const WeaponData& data) {
     weaponBehaviour->burstFireDelay = data.BurstFireDelay;
 }
 
-GunType WeaponEntityGun::GetGunType() const { return myWeaponData ? myWeaponData->gunType : GunType::NONE; }
+GunType WeaponEntityGun::GetGunType() const {
+    return myWeaponData ? myWeaponData->gunType : GunType::NONE;
+}
 
-void WeaponEntityGun::SetFireDelay(float seconds) { weaponBehaviour->fireDelay = fireDelay = seconds; }
+void WeaponEntityGun::SetFireDelay(float seconds) {
+    weaponBehaviour->fireDelay = fireDelay = seconds;
+}
 
-void WeaponEntityGun::SetDamage(float value) { weaponBehaviour->damage = damage = value; }
+void WeaponEntityGun::SetDamage(float value) {
+    weaponBehaviour->damage = damage = value;
+}
 
 void WeaponEntityGun::OnShootingStart() {
     weaponBehaviour->OnShootingStart();
@@ -139,7 +145,9 @@ Quat WeaponEntityGun::GetBulletSpawnPointRotation() {
     return BulletSpawnPoint->Rotation();
 }
 
-void WeaponEntityGun::SetupSkin() { SetupSkin(myWeaponData->GetCurrentSkinIndex()); }
+void WeaponEntityGun::SetupSkin() {
+    SetupSkin(myWeaponData->GetCurrentSkinIndex());
+}
 
 void WeaponEntityGun::SetupSkin(int index) {
     if (!hasSkins) return;

@@ -24,7 +24,9 @@ void Indicator::Show() {
     loopingTween = Tweens().DelayedCall(0.1f, [this] { Pulse(); }).Unscaled();
 }
 
-void Indicator::Hide() { SetRings(0, 0); }
+void Indicator::Hide() {
+    SetRings(0, 0);
+}
 
 void Indicator::SetRings(float scale, float alpha) {
     loopingTween.Kill();

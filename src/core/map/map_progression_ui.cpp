@@ -60,7 +60,9 @@ void MapProgressionUI::CreateItem(const std::vector<Vec2>& waypoints) {
     }
 }
 
-Ref<ProgressionItem> MapProgressionUI::GetNewItem() { return Instantiate<ProgressionItem>(nodeTemplate, itemHolder); }
+Ref<ProgressionItem> MapProgressionUI::GetNewItem() {
+    return Instantiate<ProgressionItem>(nodeTemplate, itemHolder);
+}
 
 void MapProgressionUI::CreatePath(const std::vector<Vec2>& waypoints) {
     std::vector<Vec3> points;

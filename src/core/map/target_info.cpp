@@ -6,8 +6,12 @@ namespace duskline {
 
 REGISTER_COMPONENT(TargetInfo);
 
-void TargetInfo::Describe(Fields& fields) { fields.Required("icon", icon); }
+void TargetInfo::Describe(Fields& fields) {
+    fields.Required("icon", icon);
+}
 
-void TargetInfo::SetIcon(Asset<Sprite> sprite) { icon->SetSprite(std::move(sprite)); }
+void TargetInfo::SetIcon(Asset<Sprite> sprite) {
+    icon->SetSprite(std::move(sprite));
+}
 
 }  // namespace duskline

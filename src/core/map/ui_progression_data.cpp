@@ -19,7 +19,9 @@ void EnvironmentIcon::Describe(Fields& fields) {
     fields.Required("icons", icons);
 }
 
-Asset<Sprite> EnvironmentIcon::GetSprite() { return icons.empty() ? nullptr : icons[iconIndex++ % icons.size()]; }
+Asset<Sprite> EnvironmentIcon::GetSprite() {
+    return icons.empty() ? nullptr : icons[iconIndex++ % icons.size()];
+}
 
 void LevelIcon::Describe(Fields& fields) {
     fields.Required("type", type);

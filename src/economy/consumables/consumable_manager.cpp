@@ -40,7 +40,9 @@ void ConsumableManager::Describe(Fields& fields) {
     fields.Optional("allConsumableInfos", allConsumableInfos);
 }
 
-void ConsumableManager::OnStart() { OnUseConsumableEvent.Subscribe(this, &ConsumableManager::SpawnHelperDrone); }
+void ConsumableManager::OnStart() {
+    OnUseConsumableEvent.Subscribe(this, &ConsumableManager::SpawnHelperDrone);
+}
 
 void ConsumableManager::SpawnHelperDrone(ResourceType used) const {
     if (used == ResourceType::DroneConsumable) Instantiate<PlayerHelperDrone>(helperDrone)->InItHelperDrone();
@@ -69,7 +71,9 @@ bool ConsumableManager::IsConsumableUnlock(ResourceType type) const {
     return !row || LevelProgressionManager::LevelNumber() >= row->unlockLevelNo;
 }
 
-int ConsumableManager::GetConsumableCount(ResourceType type) const { return GameManager::Instance->resourceManager->AmountOf(type); }
+int ConsumableManager::GetConsumableCount(ResourceType type) const {
+    return GameManager::Instance->resourceManager->AmountOf(type);
+}
 
 int ConsumableManager::GetConsumableCpAmount(ResourceType type) const {
     const auto* info = FindFirst(allConsumableInfos, [type](const auto& row) { return row.ConsumableType == type; });

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float emptyAlpha = 0.3f;
 
-bool IsPlayerUnhurt() { return PlayerEntity::instance->playerHealthController->GetPlayerRemainingHealthPercentage() >= 100; }
+bool IsPlayerUnhurt() {
+    return PlayerEntity::instance->playerHealthController->GetPlayerRemainingHealthPercentage() >= 100;
+}
 
 }  // namespace
 
@@ -30,9 +32,13 @@ void Ui_ConsumableInfo::OnStart() {
     fillImage->SetActive(false);
 }
 
-void Ui_ConsumableInfo::SetCountText(int value) { countText->SetText(std::to_string(value)); }
+void Ui_ConsumableInfo::SetCountText(int value) {
+    countText->SetText(std::to_string(value));
+}
 
-void Ui_ConsumableInfo::SetTransparency(bool opaque) { Tweens().Fade(CG, opaque ? 1 : emptyAlpha, 0.1f); }
+void Ui_ConsumableInfo::SetTransparency(bool opaque) {
+    Tweens().Fade(CG, opaque ? 1 : emptyAlpha, 0.1f);
+}
 
 void Ui_ConsumableInfo::OnConsumableButtonClick() {
     const auto consumables = GameManager::Instance->consumableManager;
@@ -50,7 +56,8 @@ void Ui_ConsumableInfo::OnConsumableButtonClick() {
 }
 
 void Ui_ConsumableInfo::StartFillAnim() {
-    const ConsumableUnlockInfo* row = GameManager::Instance->consumableManager->consumableUnlockData->Find(consumableType);
+    const ConsumableUnlockInfo* row =
+        GameManager::Instance->consumableManager->consumableUnlockData->Find(consumableType);
     KillTweens(fillImage);
     button->SetInteractable(false);
     fillImage->SetActive(true);

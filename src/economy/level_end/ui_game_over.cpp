@@ -49,7 +49,8 @@ void ClaimLevelChest(LevelCompleteInfo& info) {
 /// A win's gun experience and chest are stored here and now; the reward list is paid by the multiplier page.
 LevelCompleteInfo GetLevelCompleteInfo(bool isLevelFailed) {
     const Ref<InventoryManager> inventory = GameManager::Instance->inventoryManager;
-    LevelCompleteInfo info{.killCount = LevelManager::Instance->GetTotalKillCount(), .headShotCount = LevelManager::Instance->GetTotalHeadShootCount()};
+    LevelCompleteInfo info{.killCount = LevelManager::Instance->GetTotalKillCount(),
+                           .headShotCount = LevelManager::Instance->GetTotalHeadShootCount()};
     info.rewards = inventory->GetLevelCompleteRewards(isLevelFailed, info.killCount);
     if (isLevelFailed) return info;
 
@@ -80,7 +81,9 @@ void UIGameOver::OnStart() {
 
 void UIGameOver::OnNormalModeLevelComplete() {
     levelCompleteInfo = GetLevelCompleteInfo(false);
-    AfterRealTime(victoryPause, [this] { ShowTitleAnimation(true, {this, [this] { ShowLevelEndPanel(true); }}, titleRestY); });
+    AfterRealTime(victoryPause, [this] {
+        ShowTitleAnimation(true, {this, [this] { ShowLevelEndPanel(true); }}, titleRestY);
+    });
 }
 
 void UIGameOver::OnLevelFailEvent() {
@@ -91,9 +94,13 @@ void UIGameOver::OnLevelFailEvent() {
     ShowTitleAnimation(false, {this, showScreen}, titleRestY);
 }
 
-void UIGameOver::OnTrialModeLevelComplete() { AfterRealTime(trialPause, [this] { OnTrialEndEvent.Raise(true); }); }
+void UIGameOver::OnTrialModeLevelComplete() {
+    AfterRealTime(trialPause, [this] { OnTrialEndEvent.Raise(true); });
+}
 
-void UIGameOver::OnTrialModeLevelFail() { AfterRealTime(trialPause, [this] { OnTrialEndEvent.Raise(false); }); }
+void UIGameOver::OnTrialModeLevelFail() {
+    AfterRealTime(trialPause, [this] { OnTrialEndEvent.Raise(false); });
+}
 
 void UIGameOver::ShowTitleAnimation(bool isVictory, Callback<> onComplete, float targetYPos) {
     title->Play(isVictory);
@@ -104,7 +111,9 @@ void UIGameOver::ShowTitleAnimation(bool isVictory, Callback<> onComplete, float
     });
 }
 
-void UIGameOver::HideTitle() { title->SetActive(false); }
+void UIGameOver::HideTitle() {
+    title->SetActive(false);
+}
 
 void UIGameOver::ShowLevelEndPanel(bool levelComplete) {
     uiWeaponAndChestboxPanel->Setup(levelCompleteInfo);

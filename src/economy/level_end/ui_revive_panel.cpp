@@ -21,12 +21,18 @@ namespace {
 /// Real seconds before the offer can be turned down.
 constexpr float noThanksSeconds = 2;
 
-const ReviveManager& Terms() { return *GameManager::Instance->reviveManager; }
-ResourceManager& Store() { return *GameManager::Instance->resourceManager; }
+const ReviveManager& Terms() {
+    return *GameManager::Instance->reviveManager;
+}
+ResourceManager& Store() {
+    return *GameManager::Instance->resourceManager;
+}
 
 void SendReviveUseEvent() {
     const Ref<CP_Manager> power = GameManager::Instance->cP_Manager;
-    StudioHelper::ReviveEvent({{"level_no", LevelProgressionManager::LevelNumber()}, {"player_cp", std::to_string(power->PlayerCP())}, {"difficulty", std::string(EnumName(power->GetDifficultyType()))}});
+    StudioHelper::ReviveEvent({{"level_no", LevelProgressionManager::LevelNumber()},
+                               {"player_cp", std::to_string(power->PlayerCP())},
+                               {"difficulty", std::string(EnumName(power->GetDifficultyType()))}});
 }
 
 }  // namespace
@@ -106,7 +112,8 @@ bool UiRevivePanel::Close() {
 
 void UiRevivePanel::OnReviveButtonClick() {
     if (offer != Offer::Open) return;
-    if (!Store().IsAmountAvailable(ResourceType::GoldBar, Terms().reviveCost)) return ShowToast(reviveButton->GetTransform(), "NOT ENOUGH GOLD");
+    if (!Store().IsAmountAvailable(ResourceType::GoldBar, Terms().reviveCost))
+        return ShowToast(reviveButton->GetTransform(), "NOT ENOUGH GOLD");
     SendReviveUseEvent();
     Store().SubtractResource(ResourceType::GoldBar, Terms().reviveCost);
     RevivePlayer();

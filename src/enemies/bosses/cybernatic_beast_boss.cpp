@@ -102,7 +102,8 @@ void CybernaticBeastBoss::MoveToRandomPosition(Callback<> onComplete) {
 
 void CybernaticBeastBoss::ToggleAim(bool state) {
     aimRigTween.Kill();
-    aimRigTween = Tweens().Value(aimRig->weight, state ? 1 : 0, aimBlendSeconds, [this](float weight) { aimRig->weight = weight; });
+    aimRigTween = Tweens().Value(aimRig->weight, state ? 1 : 0, aimBlendSeconds,
+                                 [this](float weight) { aimRig->weight = weight; });
     animator->SetBool("isAiming", state);
 }
 
@@ -119,7 +120,8 @@ void CybernaticBeastBoss::StopShooting() {
 }
 
 void CybernaticBeastBoss::Recoil() {
-    Tweens().Value(recoilMetres, 0, recoilSeconds, [this](float kick) { recoilConstraint->offset = intialRecoilOffset - axis::forward * kick; });
+    Tweens().Value(recoilMetres, 0, recoilSeconds,
+                   [this](float kick) { recoilConstraint->offset = intialRecoilOffset - axis::forward * kick; });
 }
 
 void CybernaticBeastBoss::JumpToHighArea() {
@@ -138,22 +140,28 @@ void CybernaticBeastBoss::JumpToPoint(Vec3 inZone) {
     ToggleAim(false);
     targetJumpPoint = RoutePoint(*this, inZone);
     SetLocomotionValue(0, 0.3f);
-    TurnTo(targetJumpPoint, turnSeconds).WithEase(Ease::Linear).OnComplete([this] { animator->SetBool("isJumping", true); });
+    TurnTo(targetJumpPoint, turnSeconds).WithEase(Ease::Linear).OnComplete([this] {
+        animator->SetBool("isJumping", true);
+    });
 }
 
 void CybernaticBeastBoss::OnJumpStart() {
     if (isDead) return;
     jumpParticle->Play();
     SetLocomotionValue(0, 0);
-    jumpTween = Tweens().Jump(this, targetJumpPoint, jumpHeight, 1, jumpSeconds).WithEase(Ease::OutQuad).OnUpdate([this] {
-        if (jumpTween.Progress() > landingShare) animator->SetBool("isJumping", false);
-    });
+    jumpTween =
+        Tweens().Jump(this, targetJumpPoint, jumpHeight, 1, jumpSeconds).WithEase(Ease::OutQuad).OnUpdate([this] {
+            if (jumpTween.Progress() > landingShare) animator->SetBool("isJumping", false);
+        });
 }
 
 void CybernaticBeastBoss::OnJumpEnd() {
     if (isDead) return;
     jumpParticle->Play();
-    TurnTo(targetTransform->Position(), turnBackSeconds).Delay(landingRestSeconds).WithEase(Ease::InOutQuad).OnComplete([this] { OnJumpEndEvent.Raise(); });
+    TurnTo(targetTransform->Position(), turnBackSeconds)
+        .Delay(landingRestSeconds)
+        .WithEase(Ease::InOutQuad)
+        .OnComplete([this] { OnJumpEndEvent.Raise(); });
 }
 
 // A leap is left to finish, so that the body does not hang in the air.

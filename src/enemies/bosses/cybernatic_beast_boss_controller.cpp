@@ -67,7 +67,9 @@ void CybernaticBeastBossController::OnJumpComplete() {
     _cybernaticBeastBoss->MoveToRandomPosition({this, &CybernaticBeastBossController::Pause});
 }
 
-void CybernaticBeastBossController::Pause() { AfterRealTime(_idleTime, [this] { StartShooting(); }); }
+void CybernaticBeastBossController::Pause() {
+    AfterRealTime(_idleTime, [this] { StartShooting(); });
+}
 
 void CybernaticBeastBossController::OnDead(Vec3 dir) {
     BaseBoss::OnDead(dir);

@@ -33,14 +33,16 @@ void HumanBoss::OnStart() {
 
 void HumanBoss::EquipGun(GunType type, std::function<void(WeaponEntityGun&)> tune) {
     _avatarEntity->avatarWeaponController->EquipGun(type, {this, [this, tune] {
-        tune(*_avatarEntity->GetWeaponEntityGun());
-        isWeaponInitializeComplete = true;
-        if (!isDead) _avatarEntity->StartAimingWeapon(aimBlendSeconds);
-    }});
+                                                               tune(*_avatarEntity->GetWeaponEntityGun());
+                                                               isWeaponInitializeComplete = true;
+                                                               if (!isDead)
+                                                                   _avatarEntity->StartAimingWeapon(aimBlendSeconds);
+                                                           }});
 }
 
 void HumanBoss::SetAimTarget() {
-    const Vec3 target = AbovePlayer(playerEntity->avatarEntity->isHiddenBehindCover ? hiddenAimHeight : World::UnCoverHeight);
+    const Vec3 target =
+        AbovePlayer(playerEntity->avatarEntity->isHiddenBehindCover ? hiddenAimHeight : World::UnCoverHeight);
     _avatarEntity->SetBodyAimTargetPosition(target);
     _avatarEntity->SetWeaponAimTargetPosition(target);
 }

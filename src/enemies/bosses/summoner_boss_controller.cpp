@@ -65,7 +65,9 @@ void SummonerBossController::SpawnEnemy() {
     GameFlowManager::OnSummonerBossSummonEnemies(myZone);
 }
 
-void SummonerBossController::PlayHitAudio() { PlaySound(AudioID::BodyHit); }
+void SummonerBossController::PlayHitAudio() {
+    PlaySound(AudioID::BodyHit);
+}
 
 void SummonerBossController::OnDead(Vec3 dir) {
     CancelDelayedCalls();

@@ -29,15 +29,20 @@ void SumonerBoss::Describe(Fields& fields) {
     fields.Required("screamParticles", screamParticles);
 }
 
-void SumonerBoss::OnStart() { Shuffle(movingPoints); }
+void SumonerBoss::OnStart() {
+    Shuffle(movingPoints);
+}
 
 void SumonerBoss::OnPhysicsStep() {
-    if (navMeshAgent->IsEnabled()) animator->SetFloat("velocity", Length(navMeshAgent->Velocity()) / moveSpeed * fullStride);
+    if (navMeshAgent->IsEnabled())
+        animator->SetFloat("velocity", Length(navMeshAgent->Velocity()) / moveSpeed * fullStride);
 }
 
 void SumonerBoss::MoveToRandomPosition(Callback<> onComplete) {
     const Vec3 goal = RoutePoint(*this, movingPoints.at(legCount++ % movingPoints.size()));
-    MoveToPoint(goal, {this, [this, onComplete](bool) { TurnTo(targetTransform->Position(), turnSeconds).OnComplete(onComplete); }});
+    MoveToPoint(goal, {this, [this, onComplete](bool) {
+                           TurnTo(targetTransform->Position(), turnSeconds).OnComplete(onComplete);
+                       }});
 }
 
 void SumonerBoss::StartScreaming(Callback<> onComplete) {

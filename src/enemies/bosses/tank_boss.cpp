@@ -65,7 +65,11 @@ void TankBoss::Move() {
         moveTween.Kill();
         moveTween = Tweens().Move(this, goal, stats.movementDuration).WithEase(Ease::Linear).Unscaled();
     };
-    Tweens().LookAt(bases, goal, stats.movementDuration * turnShare, true).WithEase(Ease::Linear).Unscaled().OnComplete(drive);
+    Tweens()
+        .LookAt(bases, goal, stats.movementDuration * turnShare, true)
+        .WithEase(Ease::Linear)
+        .Unscaled()
+        .OnComplete(drive);
 }
 
 void TankBoss::OnIntroSeqEnd() {

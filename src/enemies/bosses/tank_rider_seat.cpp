@@ -20,9 +20,13 @@ constexpr float fatalDamage = 10000;
 
 REGISTER_COMPONENT(TankRiderSeat);
 
-void TankRiderSeat::Describe(Fields& fields) { fields.Required("rider", rider); }
+void TankRiderSeat::Describe(Fields& fields) {
+    fields.Required("rider", rider);
+}
 
-void TankRiderSeat::Open() { StartRoutine(KeepManned()); }
+void TankRiderSeat::Open() {
+    StartRoutine(KeepManned());
+}
 
 void TankRiderSeat::Close() {
     StopRoutines();
@@ -51,9 +55,13 @@ void TankRiderSeat::SpawnEnemy() {
     Avatar().OnReloadCompleteEvent.Subscribe(this, &TankRiderSeat::OnReloadComplete);
 }
 
-bool TankRiderSeat::IsManned() const { return _currentEnemy && !_currentEnemy->isDead; }
+bool TankRiderSeat::IsManned() const {
+    return _currentEnemy && !_currentEnemy->isDead;
+}
 
-AvatarEntity& TankRiderSeat::Avatar() const { return *_currentEnemy->avatarEntity; }
+AvatarEntity& TankRiderSeat::Avatar() const {
+    return *_currentEnemy->avatarEntity;
+}
 
 void TankRiderSeat::StartAiming() {
     if (!IsManned()) return;
@@ -74,8 +82,8 @@ void TankRiderSeat::StopShooting() {
     Avatar().StopAimingWeapon(aimBlendSeconds);
     Avatar().StopShooting();
     Avatar().ToggleHideBehindCover(true, {this, [this] {
-        if (IsManned()) Avatar().StartReload();
-    }});
+                                              if (IsManned()) Avatar().StartReload();
+                                          }});
 }
 
 void TankRiderSeat::OnReloadComplete() {

@@ -38,7 +38,8 @@ void EnemySpottedManager::WatchPlayer() {
 
 void EnemySpottedManager::OnPlayerExposed() {
     OnEnemyLossPlayer();
-    _fillTween = Tweens().Value(0, 1, spottingTime, [this](float share) { Show(share); }).WithEase(Ease::Linear).Unscaled();
+    _fillTween =
+        Tweens().Value(0, 1, spottingTime, [this](float share) { Show(share); }).WithEase(Ease::Linear).Unscaled();
 }
 
 void EnemySpottedManager::OnEnemyLossPlayer() {

@@ -45,7 +45,12 @@ void Barrel::Describe(Fields& fields) {
 void Barrel::OnStart() {
     const bool hinted = LevelProgressionManager::IncrementalCurrentLevel() <= lastHintedLevelCount;
     arrowTransform->SetActive(hinted);
-    if (hinted) Tweens().MoveLocalAxis(arrowTransform, 1, -0.2f, 0.5f).Relative().WithEase(Ease::Linear).LoopForever(Loop::Yoyo);
+    if (hinted)
+        Tweens()
+            .MoveLocalAxis(arrowTransform, 1, -0.2f, 0.5f)
+            .Relative()
+            .WithEase(Ease::Linear)
+            .LoopForever(Loop::Yoyo);
 }
 
 void Barrel::OnTakeDamage(Vec3 hitPoint) {
@@ -69,7 +74,9 @@ void Barrel::OnExplosion() {
     CameraController::Instance->ShakeCamera(2, 1, 0.05f);
     GameManager::Instance->vibrationManager->PlayHapticHeavyForced();
     InGameAchievementTracker::Count(&InGameAchivements::BarrelExplodeCount);
-    Blast{.centre = GetTransform()->Position(), .radius = explosionRadius, .damage = explosionDamage, .perCollider = true}.Detonate();
+    Blast{
+        .centre = GetTransform()->Position(), .radius = explosionRadius, .damage = explosionDamage, .perCollider = true}
+        .Detonate();
     brokenHolder->SetActive(true);
     brokenPiece->AddImpulse(axis::up * wreckImpulse);
     brokenPiece->AddTorqueImpulse(GetTransform()->Right() * wreckTorque);

@@ -95,14 +95,18 @@ void BaseEnemy::ReleaseCover() {
 
 void BaseEnemy::RunToCover(Callback<> onArrival) {
     avatarEntity->MoveToPoint(myCover->CoverPoint, MoveType::Run, IfAlive([this, onArrival] {
-        ReleaseSpawnPointPosition();
-        onArrival();
-    }));
+                                  ReleaseSpawnPointPosition();
+                                  onArrival();
+                              }));
 }
 
-void BaseEnemy::MirrorAtRandom() { avatarEntity->avatarAnimationController->SetMirror(Random::Value() > 0.5f); }
+void BaseEnemy::MirrorAtRandom() {
+    avatarEntity->avatarAnimationController->SetMirror(Random::Value() > 0.5f);
+}
 
-void BaseEnemy::DropWeapon() { avatarEntity->avatarWeaponController->ToggleWeaponRigidbody(true); }
+void BaseEnemy::DropWeapon() {
+    avatarEntity->avatarWeaponController->ToggleWeaponRigidbody(true);
+}
 
 void BaseEnemy::ToggleOutline(bool shown) {
     for (const Ref<Outline>& outline : outlines) outline->SetEnabled(shown);
@@ -142,7 +146,9 @@ void BaseEnemy::OnDamage(float damage, DamageType damageType, Vec3 dir, Vec3 hit
     OnDead(hitPoint);
 }
 
-void BaseEnemy::OnDamage(float, Vec3, Vec3) { Log::Error(Format("{}: a soldier takes hits only through its hit boxes", ObjectPath())); }
+void BaseEnemy::OnDamage(float, Vec3, Vec3) {
+    Log::Error(Format("{}: a soldier takes hits only through its hit boxes", ObjectPath()));
+}
 
 void BaseEnemy::PlayHitSound(DamageType damageType) const {
     if (damageType == DamageType::Body) {

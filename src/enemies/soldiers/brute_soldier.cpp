@@ -59,7 +59,9 @@ void BruteSoldier::OnDamage(float damage, DamageType damageType, Vec3 dir, Vec3 
     if (!isDead) ReactToHit();
 }
 
-void BruteSoldier::ReactToHit() { PunchOnHit(*this, hitScaleTween); }
+void BruteSoldier::ReactToHit() {
+    PunchOnHit(*this, hitScaleTween);
+}
 
 void BruteSoldier::OnDeadExtraEvent() {
     GunSoldier::OnDeadExtraEvent();

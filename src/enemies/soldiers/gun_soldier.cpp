@@ -1,9 +1,9 @@
 #include "enemies/soldiers/gun_soldier.h"
 
 #include "combat/body/avatar_entity.h"
+#include "combat/body/avatar_weapon_controller.h"
 #include "combat/player/player_entity.h"
 #include "combat/weapons/weapon_entity_gun.h"
-#include "combat/body/avatar_weapon_controller.h"
 #include "core/world/world.h"
 #include "enemies/feedback/progression_bar_2d.h"
 #include "enemies/feedback/shooting_alert.h"
@@ -28,14 +28,14 @@ void GunSoldier::EquipGun(GunSetup setup, Callback<> onEquipped) {
     const BaseEnemyBehaviour stats = *enemyBehaviour->BaseBehaviour();
     avatarEntity->OnShootEvent.Subscribe(this, &GunSoldier::OnShoot);
     avatarEntity->avatarWeaponController->EquipGun(setup.type, IfAlive([this, setup, stats, onEquipped] {
-        WeaponEntityGun& gun = *avatarEntity->GetWeaponEntityGun();
-        gun.SetAccuracy(stats.FireAccuracy);
-        gun.SetDamage(stats.Damage);
-        gun.SetFireDelay(setup.fireDelay);
-        gun.maxAmmoCount = setup.magazine;
-        gun.currentAmmoCount = setup.loaded;
-        onEquipped();
-    }));
+                                                       WeaponEntityGun& gun = *avatarEntity->GetWeaponEntityGun();
+                                                       gun.SetAccuracy(stats.FireAccuracy);
+                                                       gun.SetDamage(stats.Damage);
+                                                       gun.SetFireDelay(setup.fireDelay);
+                                                       gun.maxAmmoCount = setup.magazine;
+                                                       gun.currentAmmoCount = setup.loaded;
+                                                       onEquipped();
+                                                   }));
 }
 
 void GunSoldier::OnShoot() {
@@ -48,10 +48,16 @@ void GunSoldier::Aim() {
     avatarEntity->StartAimingWeapon(aimBlendSeconds);
 }
 
-void GunSoldier::ActivateShootingBar(float seconds, Callback<> action) { healthBar->shootingAlert->SetValue(seconds, IfAlive(action)); }
+void GunSoldier::ActivateShootingBar(float seconds, Callback<> action) {
+    healthBar->shootingAlert->SetValue(seconds, IfAlive(action));
+}
 
-void GunSoldier::DeactivateShootingBar() { healthBar->shootingAlert->SetValue(0); }
+void GunSoldier::DeactivateShootingBar() {
+    healthBar->shootingAlert->SetValue(0);
+}
 
-void GunSoldier::OnDeadExtraEvent() { DropWeapon(); }
+void GunSoldier::OnDeadExtraEvent() {
+    DropWeapon();
+}
 
 }  // namespace duskline

@@ -2,8 +2,8 @@
 
 #include "combat/body/avatar_entity.h"
 #include "core/zones/zone.h"
-#include "enemies/stats/enemy_behaviour.h"
 #include "enemies/feedback/body_flash.h"
+#include "enemies/stats/enemy_behaviour.h"
 
 namespace duskline {
 namespace {
@@ -67,7 +67,8 @@ void HumanBruteShooterEnemy::StartShooting() {
 
 void HumanBruteShooterEnemy::StopShooting() {
     CeaseFire();
-    ActivateShootingBar(Random::Float(_attackPauseTime, _attackPauseTime + pauseSpread), {this, &HumanBruteShooterEnemy::StartShooting});
+    ActivateShootingBar(Random::Float(_attackPauseTime, _attackPauseTime + pauseSpread),
+                        {this, &HumanBruteShooterEnemy::StartShooting});
 }
 
 void HumanBruteShooterEnemy::ReactToHit() {

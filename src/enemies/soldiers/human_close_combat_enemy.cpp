@@ -48,7 +48,9 @@ bool HumanCloseCombatEnemy::RunToWaitingPlace() {
     reachWaitingTaret = true;
     avatarEntity->MoveToPoint(place, MoveType::Run, IfAlive(&HumanCloseCombatEnemy::ActivateEnemyBehaviour));
     KillTweens(GetTransform());
-    Tweens().LookAt(this, myZone->PlayerCover->GetTransform()->Position(), approachTurnSeconds, true).WithEase(Ease::InOutQuad);
+    Tweens()
+        .LookAt(this, myZone->PlayerCover->GetTransform()->Position(), approachTurnSeconds, true)
+        .WithEase(Ease::InOutQuad);
     After(spawnPointHoldSeconds, &HumanCloseCombatEnemy::ReleaseSpawnPointPosition);
     return true;
 }
@@ -61,12 +63,19 @@ bool HumanCloseCombatEnemy::RunToSlot() {
 
 void HumanCloseCombatEnemy::GetReadyForAttack() {
     KillTweens(GetTransform());
-    Tweens().Rotate(this, target->Euler(), slotTurnSeconds).WithEase(Ease::InOutQuad).OnComplete(IfAlive(&HumanCloseCombatEnemy::ActivateAttack));
+    Tweens()
+        .Rotate(this, target->Euler(), slotTurnSeconds)
+        .WithEase(Ease::InOutQuad)
+        .OnComplete(IfAlive(&HumanCloseCombatEnemy::ActivateAttack));
 }
 
-void HumanCloseCombatEnemy::ActivateAttack() { avatarEntity->Slash({this, &HumanCloseCombatEnemy::OnAttackComplete}); }
+void HumanCloseCombatEnemy::ActivateAttack() {
+    avatarEntity->Slash({this, &HumanCloseCombatEnemy::OnAttackComplete});
+}
 
-void HumanCloseCombatEnemy::OnAttackComplete() { AfterIfAlive(_perSlashDelayTime, &HumanCloseCombatEnemy::ActivateAttack); }
+void HumanCloseCombatEnemy::OnAttackComplete() {
+    AfterIfAlive(_perSlashDelayTime, &HumanCloseCombatEnemy::ActivateAttack);
+}
 
 void HumanCloseCombatEnemy::OnSlashHit() {
     if (isDead) return;

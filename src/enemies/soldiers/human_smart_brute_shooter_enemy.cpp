@@ -60,7 +60,9 @@ void HumanSmartBruteShooterEnemy::Roam() {
     AfterIfAlive(_attackOnTime, pause);
 }
 
-void HumanSmartBruteShooterEnemy::SetAimTarget() { avatarEntity->SetWeaponAimTargetPosition(PlayerAimPoint()); }
+void HumanSmartBruteShooterEnemy::SetAimTarget() {
+    avatarEntity->SetWeaponAimTargetPosition(PlayerAimPoint());
+}
 
 void HumanSmartBruteShooterEnemy::StartShooting() {
     Aim();
@@ -69,7 +71,9 @@ void HumanSmartBruteShooterEnemy::StartShooting() {
 
 void HumanSmartBruteShooterEnemy::TakeCover() {
     CeaseFire();
-    const auto standUp = [this] { avatarEntity->ToggleHideBehindCover(false, IfAlive(&HumanSmartBruteShooterEnemy::WarnAndMoveOn)); };
+    const auto standUp = [this] {
+        avatarEntity->ToggleHideBehindCover(false, IfAlive(&HumanSmartBruteShooterEnemy::WarnAndMoveOn));
+    };
     avatarEntity->ToggleHideBehindCover(true, {this, [this, standUp] { AfterIfAlive(_stayInCoverDelay, standUp); }});
 }
 

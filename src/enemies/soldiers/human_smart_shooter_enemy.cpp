@@ -46,7 +46,9 @@ void HumanSmartShooterEnemy::ExecuteAttack() {
 
 void HumanSmartShooterEnemy::AimAndWarn() {
     Aim();
-    WhenZoneStarts({this, [this] { ActivateShootingBar(_shootingDelay, {this, &HumanSmartShooterEnemy::StartShooting}); }});
+    WhenZoneStarts({this, [this] {
+                        ActivateShootingBar(_shootingDelay, {this, &HumanSmartShooterEnemy::StartShooting});
+                    }});
 }
 
 void HumanSmartShooterEnemy::StartShooting() {
@@ -74,9 +76,9 @@ void HumanSmartShooterEnemy::ChangeCover() {
     avatarEntity->StopShooting();
     SetCover(next);
     RunToCover({this, [this] {
-        ExecuteAttack();
-        After(nextCoverChangeDuration, [this] { _isCoverChangeAvailable = true; });
-    }});
+                    ExecuteAttack();
+                    After(nextCoverChangeDuration, [this] { _isCoverChangeAvailable = true; });
+                }});
 }
 
 }  // namespace duskline

@@ -34,7 +34,8 @@ void HumanThrowerEnemy::InIt(Ref<CoverEntity> cover) {
     const HumanThrowerEnemyBehaviour& stats = SetUpStats().humanThrowerEnemyBehaviour;
     _inCoverTime = stats.inCoverTime;
     _outCoverTime = stats.outCoverTime;
-    if (throwableEntity->GetThrowableEntityDamage() < health) throwableEntity->SetThrowableEntityDamage(health + lethalMargin);
+    if (throwableEntity->GetThrowableEntityDamage() < health)
+        throwableEntity->SetThrowableEntityDamage(health + lethalMargin);
     ActivateEnemyBehaviour();
 }
 
@@ -53,7 +54,8 @@ void HumanThrowerEnemy::GetReadyForAttack() {
         return;
     }
     ToggleOutline(true);
-    avatarEntity->ToggleHideBehindCover(false, {this, [this] { AfterIfAlive(_outCoverTime, &HumanThrowerEnemy::Attack); }});
+    avatarEntity->ToggleHideBehindCover(false,
+                                        {this, [this] { AfterIfAlive(_outCoverTime, &HumanThrowerEnemy::Attack); }});
 }
 
 void HumanThrowerEnemy::Attack() {
@@ -61,12 +63,14 @@ void HumanThrowerEnemy::Attack() {
     throwableEntity->GetTransform()->SetParent(handTransform);
     throwableEntity->GetTransform()->SetLocalPosition({});
     throwableEntity->ResetThrowableObject();
-    avatarEntity->ThrowThrowableObject(IfAlive(&HumanThrowerEnemy::ReleaseGrenade), PlayerEntity::instance->GetTransform());
+    avatarEntity->ThrowThrowableObject(IfAlive(&HumanThrowerEnemy::ReleaseGrenade),
+                                       PlayerEntity::instance->GetTransform());
 }
 
 void HumanThrowerEnemy::ReleaseGrenade() {
     const Ref<Transform> grenade = throwableEntity->GetTransform();
-    grenadeUITarget = UIManager::Instance->uITargetIndicatorManager->ShowIndicator(grenade, true, UIIndicatorType::Granade);
+    grenadeUITarget =
+        UIManager::Instance->uITargetIndicatorManager->ShowIndicator(grenade, true, UIIndicatorType::Granade);
     grenade->SetParent(SectorManager::Instance->GetCurrentSector()->enemyComponentHolder);
     throwableEntity->Throw(PlayerEntity::instance->GetTransform(), false);
     throwableEntity->ToggleCollider(true);
@@ -83,11 +87,13 @@ void HumanThrowerEnemy::MakeReadyForNextThrow() {
 
 // A grenade that is still in his hand is no longer a target.
 void HumanThrowerEnemy::OnDeadExtraEvent() {
-    if (throwableEntity && throwableEntity->GetTransform()->IsWithin(handTransform)) throwableEntity->ToggleCollider(false);
+    if (throwableEntity && throwableEntity->GetTransform()->IsWithin(handTransform))
+        throwableEntity->ToggleCollider(false);
 }
 
 void HumanThrowerEnemy::HideGrenadeMarker() {
-    if (grenadeUITarget && UIManager::Instance) UIManager::Instance->uITargetIndicatorManager->HideIndicator(grenadeUITarget);
+    if (grenadeUITarget && UIManager::Instance)
+        UIManager::Instance->uITargetIndicatorManager->HideIndicator(grenadeUITarget);
     grenadeUITarget = {};
 }
 

@@ -45,8 +45,8 @@ void ShooterEnemy::ExecuteAttack() {
 
 void ShooterEnemy::WarnAndShoot() {
     ActivateShootingBar(_fireDelay, {this, [this] {
-        if (isReadyToAttack) avatarEntity->StartShooting();
-    }});
+                                         if (isReadyToAttack) avatarEntity->StartShooting();
+                                     }});
 }
 
 void ShooterEnemy::OnDeadExtraEvent() {

@@ -37,7 +37,8 @@ void TurnTakingSoldier::StandUp(Callback<> onStanding) {
     if (avatarEntity->isHiddenBehindCover) return leaveCover();
     ToggleOutline(true);
     if (myCover->coverType != CoverType::High) return onStanding();
-    avatarEntity->ToggleHideBehindCover(true, {this, [this, leaveCover] { AfterIfAlive(highCoverDuckSeconds, leaveCover); }});
+    avatarEntity->ToggleHideBehindCover(true,
+                                        {this, [this, leaveCover] { AfterIfAlive(highCoverDuckSeconds, leaveCover); }});
 }
 
 void TurnTakingSoldier::WhenZoneStarts(Callback<> action) {

@@ -40,8 +40,10 @@ void LeaderBoardManager::Describe(Fields& fields) {
     fields.Required("totalGenerate", totalGenerate);
     if (!rules) return;
     int largestClimb = 0;
-    for (int rank = 1; rank <= startSerial; ++rank) largestClimb = std::max(largestClimb, rank - rules->GetNewSerial(rank, 20));
-    fields.Expect(totalGenerate > largestClimb + rivalsBelowPlayer, "totalGenerate", "too few rows for the largest climb");
+    for (int rank = 1; rank <= startSerial; ++rank)
+        largestClimb = std::max(largestClimb, rank - rules->GetNewSerial(rank, 20));
+    fields.Expect(totalGenerate > largestClimb + rivalsBelowPlayer, "totalGenerate",
+                  "too few rows for the largest climb");
 }
 
 PlayerProfile LeaderBoardManager::MyProfile() const {
@@ -98,7 +100,7 @@ void LeaderBoardManager::SetUpLeaderBoardProfile(const PlayerProfile& mine) {
     }
     std::vector<PlayerProfile> rivals = profileNameGenerator->GetFakeProfile(totalGenerate);
     int rank = mine.serial < bestAnimatedRank ? bestAnimatedRank : mine.serial + rivalsBelowPlayer;
-    for (std::size_t i = 0; i < rivals.size(); ++i, rank = rank > 1 ? rank - 1 : startSerial) {
+    for (std::size_t i = 0; i<rivals.size(); ++i, rank = rank> 1 ? rank - 1 : startSerial) {
         rivals[i].serial = rank;
         rivals[i].playerLevel = Random::Int(std::max(mine.playerLevel - 3, 1), mine.playerLevel + 5);
         const bool isMine = rank == mine.serial;
@@ -111,7 +113,8 @@ void LeaderBoardManager::SetUpLeaderBoardProfile(const PlayerProfile& mine) {
 }
 
 void LeaderBoardManager::ScrollNewPosition(int newSerial) {
-    const auto passed = std::ranges::find_if(generatedProfile, [=](const auto& row) { return row->SerialNumber == newSerial; });
+    const auto passed =
+        std::ranges::find_if(generatedProfile, [=](const auto& row) { return row->SerialNumber == newSerial; });
     if (passed == generatedProfile.end()) return OnEndCallBack();
     // Stored before the show, so that leaving in the middle of it loses nothing.
     PlayerProfile mine = MyProfile();
@@ -139,15 +142,16 @@ void LeaderBoardManager::Climb(Ref<Profile> passed, int newSerial) {
     };
     const auto from = static_cast<float>(myProfileItem->SerialNumber);
     const float target = GetSnapToPositionToBringChildIntoView(passed);
-    climb = tweens.Sequence()
-                .Append(tweens.Scale(face, 1.1f, 0.3f))
-                .Call([] { PlaySound(AudioID::Scroll); })
-                .Append(tweens.Value(from, static_cast<float>(newSerial), climbSeconds, count).WithEase(Ease::OutQuint))
-                .Join(tweens.Value(scrollRect->VerticalPosition(), target, climbSeconds, scroll).WithEase(Ease::OutQuint))
-                .Join(tweens.MoveLocalAxis(face, 1, 0, climbSeconds).WithEase(Ease::OutQuint))
-                .Call(land)
-                .Append(tweens.Scale(face, 1, 0.5f))
-                .OnComplete([this] { OnEndCallBack(); });
+    climb =
+        tweens.Sequence()
+            .Append(tweens.Scale(face, 1.1f, 0.3f))
+            .Call([] { PlaySound(AudioID::Scroll); })
+            .Append(tweens.Value(from, static_cast<float>(newSerial), climbSeconds, count).WithEase(Ease::OutQuint))
+            .Join(tweens.Value(scrollRect->VerticalPosition(), target, climbSeconds, scroll).WithEase(Ease::OutQuint))
+            .Join(tweens.MoveLocalAxis(face, 1, 0, climbSeconds).WithEase(Ease::OutQuint))
+            .Call(land)
+            .Append(tweens.Scale(face, 1, 0.5f))
+            .OnComplete([this] { OnEndCallBack(); });
 }
 
 void LeaderBoardManager::TakePlace(int newSerial) {

@@ -32,9 +32,13 @@ void LeaderboardAndLeagueManager::ShowLeague() {
     Open(LeaguePanelCanvasGroup, [this] { leagueSystem->ShowLeague(); });
 }
 
-void LeaderboardAndLeagueManager::ShowProfileMenu() { profileManager->ShowMenu(); }
+void LeaderboardAndLeagueManager::ShowProfileMenu() {
+    profileManager->ShowMenu();
+}
 
-void LeaderboardAndLeagueManager::HideProfileMenu() { profileManager->HideMenu(); }
+void LeaderboardAndLeagueManager::HideProfileMenu() {
+    profileManager->HideMenu();
+}
 
 Tween LeaderboardAndLeagueManager::FadePanel(Ref<UiGroup> panel, float to, float duration) {
     KillTweens(panel);

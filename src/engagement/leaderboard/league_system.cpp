@@ -49,7 +49,9 @@ void LeagueSystem::OnCreate() {
     }
 }
 
-void LeagueSystem::StartTimer() { timer->StartTimer(); }
+void LeagueSystem::StartTimer() {
+    timer->StartTimer();
+}
 
 void LeagueSystem::OnTimeFinished() {
     // Stopping both keeps the other countdown from ending the same period again.
@@ -73,7 +75,8 @@ void LeagueSystem::OnTimeFinished() {
 void LeagueSystem::ShowLeague() {
     panelTimer->StartTimer();
     const leaderboard::PlayerProfile mine = leaderBoardManager->MyProfile();
-    const auto current = std::ranges::find_if(leagues, [&](const auto& league) { return league->leagueType == mine.currentLeague; });
+    const auto current =
+        std::ranges::find_if(leagues, [&](const auto& league) { return league->leagueType == mine.currentLeague; });
     if (current == leagues.end()) return;
     for (auto league = leagues.begin(); league != leagues.end(); ++league) {
         league < current ? (*league)->SetLeague() : (*league)->SetPreviousLeague();

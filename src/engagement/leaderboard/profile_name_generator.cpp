@@ -36,6 +36,8 @@ std::vector<leaderboard::PlayerProfile> ProfileNameGenerator::GetFakeProfile(int
     return rivals;
 }
 
-Asset<Sprite> ProfileNameGenerator::GetProfilePicture(int index) const { return FlagItemData->GetItemInfo(index).resource; }
+Asset<Sprite> ProfileNameGenerator::GetProfilePicture(int index) const {
+    return FlagItemData->GetItemInfo(index).resource;
+}
 
 }  // namespace duskline

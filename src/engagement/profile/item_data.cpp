@@ -14,6 +14,8 @@ void ItemData::Describe(Fields& fields) {
     for (const Asset<Sprite>& picture : resources) items.push_back({type, static_cast<int>(items.size()), picture});
 }
 
-const ItemInfo& ItemData::GetItemInfo(int index) const { return items.at(index >= 0 && index < std::ssize(items) ? index : 0); }
+const ItemInfo& ItemData::GetItemInfo(int index) const {
+    return items.at(index >= 0 && index < std::ssize(items) ? index : 0);
+}
 
 }  // namespace duskline

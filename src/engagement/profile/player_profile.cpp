@@ -21,11 +21,17 @@ void PlayerProfile::Describe(Fields& fields) {
     fields.Optional("leagueNameText", leagueNameText);
 }
 
-void PlayerProfile::OnStart() { playerNameField->OnEditEnded.Subscribe(this, &PlayerProfile::OnPlayerNameEdit); }
+void PlayerProfile::OnStart() {
+    playerNameField->OnEditEnded.Subscribe(this, &PlayerProfile::OnPlayerNameEdit);
+}
 
-void PlayerProfile::SetProfile(const Asset<Sprite>& playerPicture) { playerPictureImage->SetSprite(playerPicture); }
+void PlayerProfile::SetProfile(const Asset<Sprite>& playerPicture) {
+    playerPictureImage->SetSprite(playerPicture);
+}
 
-void PlayerProfile::SetFrame(const Asset<Sprite>& frame) { frameImage->SetSprite(frame); }
+void PlayerProfile::SetFrame(const Asset<Sprite>& frame) {
+    frameImage->SetSprite(frame);
+}
 
 void PlayerProfile::SetPlayerName(const std::string& playerName) {
     namePlaceholder->SetMarkupEnabled(false);

@@ -29,6 +29,8 @@ void PlayerProfileTracker::ShowProfile(const ProfileInfo& info) {
     CheckAlert(info.playerName);
 }
 
-void PlayerProfileTracker::CheckAlert(const std::string& playerName) { Alert->SetAlertForced(ToLower(playerName) == "you"); }
+void PlayerProfileTracker::CheckAlert(const std::string& playerName) {
+    Alert->SetAlertForced(ToLower(playerName) == "you");
+}
 
 }  // namespace duskline

@@ -34,7 +34,9 @@ void ProfileManager::LoadData() {
     After(0.2f, &ProfileManager::UpdatePlayerProfile);
 }
 
-void ProfileManager::SaveData() const { Records::Save(PlayerProfileKey, profileInfo); }
+void ProfileManager::SaveData() const {
+    Records::Save(PlayerProfileKey, profileInfo);
+}
 
 void ProfileManager::OnPayerNameChanged(std::string playerName) {
     if (!playerName.empty()) {
@@ -93,8 +95,12 @@ void ProfileManager::SetLeague(const Asset<Sprite>& leagueIcon, const std::strin
     profileMenu->playerProfile->SetLeague(leagueIcon, leagueName);
 }
 
-void ProfileManager::ShowMenu() { profileMenu->Show(); }
+void ProfileManager::ShowMenu() {
+    profileMenu->Show();
+}
 
-void ProfileManager::HideMenu() { profileMenu->Hide(); }
+void ProfileManager::HideMenu() {
+    profileMenu->Hide();
+}
 
 }  // namespace duskline

@@ -24,16 +24,21 @@ void ProfileMenu::Setup(const std::vector<Asset<ItemData>>& itemData, Callback<I
         page->type = data->type;
         page->CreateItems(data->items, data->itemTemplate);
         page->OnItemClickEvent.Subscribe(this, onItemClick);
-        const auto button = tabButtons.emplace_back(Instantiate<profile::TabButton>(tabButtonTemplate, tabButtonHolder));
+        const auto button =
+            tabButtons.emplace_back(Instantiate<profile::TabButton>(tabButtonTemplate, tabButtonHolder));
         button->Setup(data->type);
         button->OnButtonClickEvent.Subscribe(this, &ProfileMenu::OnTabActive);
     }
     OnTabActive(activeItemType);
 }
 
-void ProfileMenu::Show() { ToggleCanvasGroup(canvasGroup, true, 0.3f); }
+void ProfileMenu::Show() {
+    ToggleCanvasGroup(canvasGroup, true, 0.3f);
+}
 
-void ProfileMenu::Hide() { ToggleCanvasGroup(canvasGroup, false, 0.2f); }
+void ProfileMenu::Hide() {
+    ToggleCanvasGroup(canvasGroup, false, 0.2f);
+}
 
 void ProfileMenu::UsedItem(const ItemInfo& iconInfo) {
     for (const Ref<TabMenu>& page : tabMenus) {

@@ -103,7 +103,9 @@ void detail::LoadAssetLater(const AssetKind& kind, const std::string& name, std:
     Use<AssetStore>().LoadLater(kind, name, std::move(done));
 }
 
-void detail::ReleaseAsset(std::type_index type, const std::string& name) { Use<AssetStore>().Release(type, name); }
+void detail::ReleaseAsset(std::type_index type, const std::string& name) {
+    Use<AssetStore>().Release(type, name);
+}
 
 bool detail::RegisterAssetKind(const AssetKind& kind) {
     AssetStore::Kinds().push_back(kind);

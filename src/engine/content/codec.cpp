@@ -92,7 +92,9 @@ void Decode(const Node& node, Curve& value, ReadContext& context) {
     value = Curve(std::move(keys));
 }
 
-void Decode(const Node& node, Node& value, ReadContext&) { value = node; }
+void Decode(const Node& node, Node& value, ReadContext&) {
+    value = node;
+}
 
 /// Numbers are written in the shortest form that reads back exactly.
 template <class T>
@@ -100,12 +102,24 @@ Node Encode(const T& value) {
     return Node::Scalar(Format("{}", value));
 }
 
-Node Encode(const Vec2& value) { return NumberList({value.x, value.y}); }
-Node Encode(const Vec3& value) { return NumberList({value.x, value.y, value.z}); }
-Node Encode(const Vec4& value) { return NumberList({value.x, value.y, value.z, value.w}); }
-Node Encode(const Quat& value) { return Encode(ToEuler(value)); }
-Node Encode(const Color& value) { return NumberList({value.r, value.g, value.b, value.a}); }
-Node Encode(const Node& value) { return value; }
+Node Encode(const Vec2& value) {
+    return NumberList({value.x, value.y});
+}
+Node Encode(const Vec3& value) {
+    return NumberList({value.x, value.y, value.z});
+}
+Node Encode(const Vec4& value) {
+    return NumberList({value.x, value.y, value.z, value.w});
+}
+Node Encode(const Quat& value) {
+    return Encode(ToEuler(value));
+}
+Node Encode(const Color& value) {
+    return NumberList({value.r, value.g, value.b, value.a});
+}
+Node Encode(const Node& value) {
+    return value;
+}
 
 Node Encode(const Curve& value) {
     Node list = Node::List();

@@ -21,7 +21,9 @@ std::string_view Intern(std::string_view file) {
     return *names->emplace(file).first;
 }
 
-std::string TextOf(const yaml_char_t* text) { return reinterpret_cast<const char*>(text); }
+std::string TextOf(const yaml_char_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
 
 /// Builds nodes from the parser's events, and throws at the first fault.
 class Parser {
@@ -52,7 +54,8 @@ private:
     yaml_event_type_t Next() {
         yaml_event_delete(&event);
         if (!yaml_parser_parse(&parser, &event)) {
-            Fail({file, static_cast<int>(parser.problem_mark.line) + 1}, parser.problem ? parser.problem : "unreadable");
+            Fail({file, static_cast<int>(parser.problem_mark.line) + 1},
+                 parser.problem ? parser.problem : "unreadable");
         }
         return event.type;
     }
@@ -149,9 +152,13 @@ std::string Quote(std::string_view text) {
 
 }  // namespace
 
-std::string SourceLine::Text() const { return Format("{}:{}", file, line); }
+std::string SourceLine::Text() const {
+    return Format("{}:{}", file, line);
+}
 
-void SourceLine::ReportFault(std::string_view message) const { Log::Error(Format("{}: {}", Text(), message)); }
+void SourceLine::ReportFault(std::string_view message) const {
+    Log::Error(Format("{}: {}", Text(), message));
+}
 
 const Node* Node::Find(std::string_view name) const {
     if (!IsMap()) return nullptr;
@@ -159,7 +166,9 @@ const Node* Node::Find(std::string_view name) const {
     return found == items.end() ? nullptr : &*found;
 }
 
-Node* Node::Find(std::string_view name) { return const_cast<Node*>(std::as_const(*this).Find(name)); }
+Node* Node::Find(std::string_view name) {
+    return const_cast<Node*>(std::as_const(*this).Find(name));
+}
 
 void Node::Set(std::string_view name, Node value) {
     kind = Kind::Map;

@@ -43,7 +43,9 @@ std::optional<DateTime> TimeOf(const DateParts& parts) {
 
 }  // namespace
 
-DateTime DeviceClock::Now() { return Runtime::Current().Settings().clock(); }
+DateTime DeviceClock::Now() {
+    return Runtime::Current().Settings().clock();
+}
 
 DateTime DeviceClock::SystemNow() {
     const auto now = system_clock::now();

@@ -26,18 +26,26 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 
 }  // namespace
 
-std::string FloatText(float value) { return value == 0 ? "0" : Format("{:.7g}", value); }
+std::string FloatText(float value) {
+    return value == 0 ? "0" : Format("{:.7g}", value);
+}
 
-std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
 
 std::optional<float> ParseFloat(std::string_view text) {
     const auto value = ParseNumber<float>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+std::string ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
 
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";

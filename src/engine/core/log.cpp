@@ -36,9 +36,13 @@ void Log::Info(std::string_view message) {
     if (State().infoEnabled) Write("", message);
 }
 
-void Log::SetInfoEnabled(bool enabled) { State().infoEnabled = enabled; }
+void Log::SetInfoEnabled(bool enabled) {
+    State().infoEnabled = enabled;
+}
 
-void Log::Warning(std::string_view message) { Write("warning: ", message); }
+void Log::Warning(std::string_view message) {
+    Write("warning: ", message);
+}
 
 void Log::Error(std::string_view message) {
     LogState& state = State();
@@ -47,13 +51,17 @@ void Log::Error(std::string_view message) {
     if (state.errorSink) state.errorSink(std::string(message));
 }
 
-int Log::ErrorCount() { return State().errorCount; }
+int Log::ErrorCount() {
+    return State().errorCount;
+}
 
 void Log::SetFile(const std::filesystem::path& file) {
     State().file = file.empty() ? std::ofstream() : std::ofstream(file);
     State().fileBytes = 0;
 }
 
-void Log::SetErrorSink(std::function<void(const std::string&)> sink) { State().errorSink = std::move(sink); }
+void Log::SetErrorSink(std::function<void(const std::string&)> sink) {
+    State().errorSink = std::move(sink);
+}
 
 }  // namespace duskline

@@ -52,7 +52,9 @@ Owner::~Owner() {
     table.free.push_back(lifetime.slot);
 }
 
-std::string Owner::DebugName() const { return TypeName(typeid(*this)); }
+std::string Owner::DebugName() const {
+    return TypeName(typeid(*this));
+}
 
 void ReportFailure(Lifetime owner, const std::exception& failure) {
     const Owner* culprit = owner.Get();

@@ -25,9 +25,13 @@ int RandomStream::Int(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>((Next() * span) >> 32));
 }
 
-float RandomStream::Float(float min, float max) { return Mix(min, max, Value()); }
+float RandomStream::Float(float min, float max) {
+    return Mix(min, max, Value());
+}
 
-float RandomStream::Value() { return static_cast<float>(Next() >> 8) / 0xFFFFFF; }
+float RandomStream::Value() {
+    return static_cast<float>(Next() >> 8) / 0xFFFFFF;
+}
 
 Vec2 RandomStream::InsideCircle() {
     const float angle = Float(0, 2 * pi);
@@ -46,6 +50,8 @@ Vec3 RandomStream::OnSphere() {
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-RandomStream& Random::Stream() { return Use<GameRandom>().stream; }
+RandomStream& Random::Stream() {
+    return Use<GameRandom>().stream;
+}
 
 }  // namespace duskline

@@ -57,7 +57,9 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists() {
+    return current != nullptr;
+}
 
 void Runtime::Step(float realSeconds) {
     FrameClock& clock = Use<FrameClock>();

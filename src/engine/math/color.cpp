@@ -27,10 +27,10 @@ std::optional<Color> ParseHex(std::string_view digits) {
 
 std::optional<Color> ParseColor(std::string_view text) {
     static const std::map<std::string, std::string_view> named{
-        {"black", "000000"},  {"blue", "0000FF"},   {"brown", "A52A2A"},   {"clear", "00000000"}, {"cyan", "00FFFF"},
-        {"gray", "808080"},   {"green", "008000"},  {"grey", "808080"},    {"lime", "00FF00"},    {"magenta", "FF00FF"},
-        {"maroon", "800000"}, {"navy", "000080"},   {"olive", "808000"},   {"orange", "FFA500"},  {"purple", "800080"},
-        {"red", "FF0000"},    {"silver", "C0C0C0"}, {"teal", "008080"},    {"white", "FFFFFF"},   {"yellow", "FFFF00"}};
+        {"black", "000000"},  {"blue", "0000FF"},   {"brown", "A52A2A"}, {"clear", "00000000"}, {"cyan", "00FFFF"},
+        {"gray", "808080"},   {"green", "008000"},  {"grey", "808080"},  {"lime", "00FF00"},    {"magenta", "FF00FF"},
+        {"maroon", "800000"}, {"navy", "000080"},   {"olive", "808000"}, {"orange", "FFA500"},  {"purple", "800080"},
+        {"red", "FF0000"},    {"silver", "C0C0C0"}, {"teal", "008080"},  {"white", "FFFFFF"},   {"yellow", "FFFF00"}};
     if (text.starts_with('#')) return ParseHex(text.substr(1));
     const auto found = named.find(ToLower(text));
     return found == named.end() ? std::nullopt : ParseHex(found->second);

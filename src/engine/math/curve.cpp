@@ -4,7 +4,9 @@
 
 namespace duskline {
 
-Curve::Curve(std::vector<Key> unordered) : keys(std::move(unordered)) { std::ranges::stable_sort(keys, {}, &Key::time); }
+Curve::Curve(std::vector<Key> unordered) : keys(std::move(unordered)) {
+    std::ranges::stable_sort(keys, {}, &Key::time);
+}
 
 Curve Curve::Linear(float fromTime, float fromValue, float toTime, float toValue) {
     const float slope = toTime == fromTime ? 0 : (toValue - fromValue) / (toTime - fromTime);

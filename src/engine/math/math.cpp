@@ -46,7 +46,9 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
@@ -74,7 +76,9 @@ Vec3 Normalized(Vec3 v) {
     return length < shortest ? Vec3() : v / length;
 }
 
-Vec3 ClampLength(Vec3 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
+Vec3 ClampLength(Vec3 v, float maxLength) {
+    return Length(v) > maxLength ? Normalized(v) * maxLength : v;
+}
 
 float Angle(Vec3 a, Vec3 b) {
     if (Length(a) < shortest || Length(b) < shortest) return 0;
@@ -121,7 +125,9 @@ Quat RotationBetween(Vec3 from, Vec3 to) {
     return glm::normalize(Quat(1 + cosine, Cross(from, to)));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
 float Angle(Quat a, Quat b) {
     const Quat turn = Inverse(a) * b;

@@ -50,7 +50,8 @@ void CommandLine::AddOption(const std::string& name, const std::string& form,
 
 void CommandLine::AddText(const std::string& name, const std::string& form, std::string& value,
                           const std::string& help) {
-    AddOption(name, form, [&value](const std::string& text) { return !(value = text).empty(); }, help);
+    AddOption(
+        name, form, [&value](const std::string& text) { return !(value = text).empty(); }, help);
 }
 
 void CommandLine::AddSize(std::optional<Vec2>& size, const std::string& help) {

@@ -63,7 +63,8 @@ void Publisher::GameStarted(const std::string& level, const EventParameters& pro
     Report({Kind::level_start, level, properties});
 }
 
-void Publisher::GameFinished(bool isComplete, float score, const std::string& level, const EventParameters& properties) {
+void Publisher::GameFinished(bool isComplete, float score, const std::string& level,
+                             const EventParameters& properties) {
     Report({Kind::level_finish, level, properties, isComplete, score});
 }
 

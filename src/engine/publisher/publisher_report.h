@@ -9,7 +9,16 @@ namespace duskline {
 
 /// One thing that reached the publisher.
 struct PublisherReport {
-    enum class Kind { custom, level_start, level_finish, rewarded, interstitial, banner, rewarded_button, interactable };
+    enum class Kind {
+        custom,
+        level_start,
+        level_finish,
+        rewarded,
+        interstitial,
+        banner,
+        rewarded_button,
+        interactable
+    };
 
     Kind kind = Kind::custom;
     /// An event's name, a level's text or an ad's placement.

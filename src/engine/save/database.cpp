@@ -19,7 +19,8 @@ PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
     constexpr double largestFloat = std::numeric_limits<float>::max();
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER:
-            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
+            return static_cast<int>(
+                std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
         case SQLITE_FLOAT:
             return static_cast<float>(std::clamp(sqlite3_column_double(row, column), -largestFloat, largestFloat));
         default: return TextAt(row, column);
@@ -109,7 +110,8 @@ void Database::Write(const SaveContents& contents, const std::set<std::string>& 
     connection->Run("BEGIN IMMEDIATE");
     connection->Store(contents.preferences, preferences, "REPLACE INTO preferences VALUES(?, ?)",
                       "DELETE FROM preferences WHERE key = ?");
-    connection->Store(contents.records, records, "REPLACE INTO records VALUES(?, ?)", "DELETE FROM records WHERE id = ?");
+    connection->Store(contents.records, records, "REPLACE INTO records VALUES(?, ?)",
+                      "DELETE FROM records WHERE id = ?");
     connection->Run("COMMIT");
 }
 

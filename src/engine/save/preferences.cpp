@@ -15,23 +15,37 @@ T Get(const std::string& key, const T& fallback) {
 
 }  // namespace
 
-bool Preferences::Has(const std::string& key) { return Use<SaveStore>().Contents().preferences.contains(key); }
+bool Preferences::Has(const std::string& key) {
+    return Use<SaveStore>().Contents().preferences.contains(key);
+}
 
-int Preferences::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
+int Preferences::GetInt(const std::string& key, int fallback) {
+    return Get(key, fallback);
+}
 
-float Preferences::GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
+float Preferences::GetFloat(const std::string& key, float fallback) {
+    return Get(key, fallback);
+}
 
-std::string Preferences::GetString(const std::string& key, const std::string& fallback) { return Get(key, fallback); }
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, fallback);
+}
 
-void Preferences::SetInt(const std::string& key, int value) { Use<SaveStore>().SetPreference(key, value); }
+void Preferences::SetInt(const std::string& key, int value) {
+    Use<SaveStore>().SetPreference(key, value);
+}
 
-void Preferences::SetFloat(const std::string& key, float value) { Use<SaveStore>().SetPreference(key, value); }
+void Preferences::SetFloat(const std::string& key, float value) {
+    Use<SaveStore>().SetPreference(key, value);
+}
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
     Use<SaveStore>().SetPreference(key, value);
 }
 
-void Preferences::Delete(const std::string& key) { Use<SaveStore>().DeletePreference(key); }
+void Preferences::Delete(const std::string& key) {
+    Use<SaveStore>().DeletePreference(key);
+}
 
 void Preferences::DeleteAll() {
     const auto all = Use<SaveStore>().Contents().preferences;

@@ -6,9 +6,13 @@
 
 namespace duskline {
 
-bool Records::Exists(const std::string& id) { return Use<SaveStore>().Contents().records.contains(id); }
+bool Records::Exists(const std::string& id) {
+    return Use<SaveStore>().Contents().records.contains(id);
+}
 
-void Records::Delete(const std::string& id) { Use<SaveStore>().DeleteRecord(id); }
+void Records::Delete(const std::string& id) {
+    Use<SaveStore>().DeleteRecord(id);
+}
 
 void Records::DeleteAll() {
     const auto all = Use<SaveStore>().Contents().records;
@@ -31,6 +35,8 @@ bool Records::Read(const std::string& id, const std::function<void(const Node&, 
     return false;
 }
 
-void Records::Write(const std::string& id, const Node& node) { Use<SaveStore>().SetRecord(id, ToYaml(node)); }
+void Records::Write(const std::string& id, const Node& node) {
+    Use<SaveStore>().SetRecord(id, ToYaml(node));
+}
 
 }  // namespace duskline

@@ -8,9 +8,13 @@ namespace {
 
 constexpr int mostCopies = 1000;
 
-const Node* TemplateFile(const std::string& name) { return Use<ContentFiles>().Yaml("templates/" + name + ".yaml"); }
+const Node* TemplateFile(const std::string& name) {
+    return Use<ContentFiles>().Yaml("templates/" + name + ".yaml");
+}
 
-bool IsRemoval(const Node& node) { return node.IsScalar() && node.text == "remove"; }
+bool IsRemoval(const Node& node) {
+    return node.IsScalar() && node.text == "remove";
+}
 
 Node Without(Node map, std::string_view key) {
     std::erase_if(map.items, [key](const Node& entry) { return entry.key == key; });
@@ -181,7 +185,8 @@ void Blueprints::AddCopies(const Node& object, std::vector<Blueprint>& objects) 
         }
         Node counters = Node::Map();
         counters.Set("index", {.kind = Node::Kind::Scalar, .text = std::to_string(index), .source = copies.source});
-        counters.Set("number", {.kind = Node::Kind::Scalar, .text = std::to_string(index + 1), .source = copies.source});
+        counters.Set("number",
+                     {.kind = Node::Kind::Scalar, .text = std::to_string(index + 1), .source = copies.source});
         Substitute(copy, counters);
         objects.push_back(FromObject(copy));
     }

@@ -23,7 +23,9 @@ Job Component::StartRoutine(Routine routine) {
     return IsActive() ? Use<Scheduler>().Start(*this, std::move(routine)) : Job();
 }
 
-void Component::StopRoutines() { Use<Scheduler>().StopRoutines(*this); }
+void Component::StopRoutines() {
+    Use<Scheduler>().StopRoutines(*this);
+}
 
 Job Component::After(float seconds, std::function<void()> call) {
     return Use<Scheduler>().Delay(*this, seconds, false, std::move(call));
@@ -33,9 +35,13 @@ Job Component::AfterRealTime(float seconds, std::function<void()> call) {
     return Use<Scheduler>().Delay(*this, seconds, true, std::move(call));
 }
 
-void Component::CancelDelayedCalls() { Use<Scheduler>().CancelDelayedCalls(*this); }
+void Component::CancelDelayedCalls() {
+    Use<Scheduler>().CancelDelayedCalls(*this);
+}
 
-TweenMaker Component::Tweens() const { return TweenMaker(this); }
+TweenMaker Component::Tweens() const {
+    return TweenMaker(this);
+}
 
 Fields::NamedAction Component::FindAction(std::string_view name) {
     Fields::NamedAction found;
@@ -44,7 +50,9 @@ Fields::NamedAction Component::FindAction(std::string_view name) {
     return found;
 }
 
-void Component::StartNow() { Use<SceneGraph>().Start(*this); }
+void Component::StartNow() {
+    Use<SceneGraph>().Start(*this);
+}
 
 void Component::ReportFault(std::string_view message) const {
     sourceLine.ReportFault(Format("{}: {}", TypeName(typeid(*this)), message));

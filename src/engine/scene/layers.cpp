@@ -44,7 +44,9 @@ Layer Layer::Named(std::string_view name) {
     return *layer;
 }
 
-const std::string& Layer::Name() const { return Use<LayerSettings>().layers.at(static_cast<std::size_t>(index)); }
+const std::string& Layer::Name() const {
+    return Use<LayerSettings>().layers.at(static_cast<std::size_t>(index));
+}
 
 LayerMask LayerMask::Named(std::initializer_list<std::string_view> names) {
     LayerMask mask;
@@ -52,7 +54,9 @@ LayerMask LayerMask::Named(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-bool IsKnownTag(std::string_view tag) { return std::ranges::count(Use<LayerSettings>().tags, tag) > 0; }
+bool IsKnownTag(std::string_view tag) {
+    return std::ranges::count(Use<LayerSettings>().tags, tag) > 0;
+}
 
 void Codec<Layer>::Read(const Node& node, Layer& value, ReadContext& context) {
     if (!context.ExpectScalar(node)) return;

@@ -16,7 +16,9 @@ std::string_view TakeStep(std::string_view& path) {
     return step;
 }
 
-bool IsTop(const Transform& transform) { return !transform.Parent() || std::ranges::count(scopeTops, &transform) > 0; }
+bool IsTop(const Transform& transform) {
+    return !transform.Parent() || std::ranges::count(scopeTops, &transform) > 0;
+}
 
 SearchResult FindShallowest(std::span<Transform* const> objects, std::string_view name, const Transform* skipped) {
     SearchResult result;
@@ -73,12 +75,15 @@ SearchResult FindNearest(Transform& from, std::string_view path) {
 
 SearchScope::SearchScope(std::span<Transform* const> tops) : outer(std::exchange(scopeTops, tops)) {}
 
-SearchScope::~SearchScope() { scopeTops = outer; }
+SearchScope::~SearchScope() {
+    scopeTops = outer;
+}
 
 Owner* detail::ResolveReference(const Node& node, ReadContext& context, bool (*accepts)(Owner*),
                                 const std::type_info& type) {
     if (node.IsNull() || !context.ExpectScalar(node)) return nullptr;
-    const SearchResult found = context.object ? FindNearest(*context.object->GetTransform(), node.text) : SearchResult();
+    const SearchResult found =
+        context.object ? FindNearest(*context.object->GetTransform(), node.text) : SearchResult();
     if (!found.nearest || found.ambiguous) {
         context.Fault(node, Format("{} object is named \"{}\"", found.nearest ? "more than one" : "no", node.text));
         return nullptr;

@@ -4,11 +4,17 @@
 
 namespace duskline {
 
-Ref<SceneObject> SceneElement::GetObject() const { return homeObject; }
+Ref<SceneObject> SceneElement::GetObject() const {
+    return homeObject;
+}
 
-Ref<Transform> SceneElement::GetTransform() const { return homeObject->transform; }
+Ref<Transform> SceneElement::GetTransform() const {
+    return homeObject->transform;
+}
 
-const std::string& SceneElement::Name() const { return homeObject->name; }
+const std::string& SceneElement::Name() const {
+    return homeObject->name;
+}
 
 std::string SceneElement::ObjectPath() const {
     const Ref<Transform> parent = homeObject->transform->Parent();
@@ -19,9 +25,13 @@ void SceneElement::SetActive(bool active) {
     if (std::exchange(homeObject->activeSelf, active) != active) Use<SceneGraph>().RefreshActivity(*homeObject);
 }
 
-bool SceneElement::IsActiveSelf() const { return homeObject->activeSelf; }
+bool SceneElement::IsActiveSelf() const {
+    return homeObject->activeSelf;
+}
 
-bool SceneElement::IsActive() const { return homeObject->activeInTree; }
+bool SceneElement::IsActive() const {
+    return homeObject->activeInTree;
+}
 
 void SceneElement::DestroyObject(float delaySeconds) {
     if (delaySeconds <= 0) return Use<SceneGraph>().Destroy(*homeObject);
@@ -30,7 +40,8 @@ void SceneElement::DestroyObject(float delaySeconds) {
 
 Owner* SceneElement::FindComponent(Scope scope, Filter filter) const {
     Owner* found = nullptr;
-    VisitComponents(scope, [&](Owner* component) { return (found = filter(component) ? component : nullptr) != nullptr; });
+    VisitComponents(scope,
+                    [&](Owner* component) { return (found = filter(component) ? component : nullptr) != nullptr; });
     return found;
 }
 

@@ -60,7 +60,9 @@ void SceneGraph::RefreshActivity(std::span<SceneObject* const> trees) {
     for (Component* component : changed) Refresh(*component);
 }
 
-void SceneGraph::RefreshActivity(SceneObject& tree) { RefreshActivity(std::array{&tree}); }
+void SceneGraph::RefreshActivity(SceneObject& tree) {
+    RefreshActivity(std::array{&tree});
+}
 
 void SceneGraph::Refresh(Component& component) {
     if (component.wasDestroyed) return;

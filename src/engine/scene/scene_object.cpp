@@ -5,7 +5,9 @@
 
 namespace duskline {
 
-SceneObject::SceneObject() { homeObject = this; }
+SceneObject::SceneObject() {
+    homeObject = this;
+}
 
 // Last added, first destroyed: the transform outlives the components that sit on it.
 SceneObject::~SceneObject() {
@@ -28,7 +30,9 @@ void SceneObject::SetLayerWithDescendants(Layer value) {
     for (const Transform* child : transform->ChildList()) child->homeObject->SetLayerWithDescendants(value);
 }
 
-const std::string& SceneObject::SceneName() const { return transform->Root()->homeObject->sceneName; }
+const std::string& SceneObject::SceneName() const {
+    return transform->Root()->homeObject->sceneName;
+}
 
 void SceneObject::KeepAcrossScenes() {
     transform->SetParent({});

@@ -83,18 +83,26 @@ private:
 
 }  // namespace
 
-SceneOperation Scenes::Load(const std::string& name) { return Use<SceneQueue>().Ask(name, true); }
+SceneOperation Scenes::Load(const std::string& name) {
+    return Use<SceneQueue>().Ask(name, true);
+}
 
 void Scenes::LoadNow(const std::string& name) {
     if (IsLoaded(name)) return Log::Error(Format("the scene \"{}\" is already loaded", name));
     if (const Node* file = SceneFile(name)) Use<SceneQueue>().Create(name, Use<Blueprints>().OfScene(*file));
 }
 
-SceneOperation Scenes::Unload(const std::string& name) { return Use<SceneQueue>().Ask(name, false); }
+SceneOperation Scenes::Unload(const std::string& name) {
+    return Use<SceneQueue>().Ask(name, false);
+}
 
-std::vector<std::string> Scenes::Loaded() { return Use<SceneQueue>().loaded; }
+std::vector<std::string> Scenes::Loaded() {
+    return Use<SceneQueue>().loaded;
+}
 
-bool Scenes::IsLoaded(const std::string& name) { return std::ranges::count(Use<SceneQueue>().loaded, name) > 0; }
+bool Scenes::IsLoaded(const std::string& name) {
+    return std::ranges::count(Use<SceneQueue>().loaded, name) > 0;
+}
 
 const std::string& Scenes::Active() {
     const SceneQueue& queue = Use<SceneQueue>();
@@ -105,14 +113,18 @@ void Scenes::SetActive(const std::string& name) {
     if (IsLoaded(name)) Use<SceneQueue>().active = name;
 }
 
-void Scenes::RunPendingStarts() { Use<SceneGraph>().RunPendingStarts(); }
+void Scenes::RunPendingStarts() {
+    Use<SceneGraph>().RunPendingStarts();
+}
 
 std::vector<Ref<SceneObject>> Scenes::Roots() {
     const auto& roots = Use<SceneGraph>().Roots();
     return {roots.begin(), roots.end()};
 }
 
-int Scenes::ObjectCount() { return static_cast<int>(Use<SceneGraph>().ObjectCount()); }
+int Scenes::ObjectCount() {
+    return static_cast<int>(Use<SceneGraph>().ObjectCount());
+}
 
 Ref<SceneObject> Scenes::FindObject(std::string_view path) {
     std::vector<Transform*> tops;

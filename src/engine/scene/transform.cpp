@@ -40,11 +40,17 @@ Quat Transform::Rotation() const {
     return worldRotation;
 }
 
-Vec3 Transform::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+Vec3 Transform::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
 
-void Transform::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->ToLocal(value) : value); }
+void Transform::SetPosition(Vec3 value) {
+    SetLocalPosition(parent ? parent->ToLocal(value) : value);
+}
 
-void Transform::SetRotation(Quat value) { SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value); }
+void Transform::SetRotation(Quat value) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value);
+}
 
 void Transform::SetPose(Vec3 position, Quat rotation) {
     SetPosition(position);
@@ -70,7 +76,9 @@ std::uint32_t Transform::Version() const {
     return worldVersion;
 }
 
-Ref<Transform> Transform::Root() { return parent ? parent->Root() : this; }
+Ref<Transform> Transform::Root() {
+    return parent ? parent->Root() : this;
+}
 
 void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
     if (newParent.Get() == parent) return;
@@ -97,9 +105,13 @@ Ref<Transform> Transform::Child(int index) const {
     return children[static_cast<std::size_t>(index)];
 }
 
-std::vector<Ref<Transform>> Transform::Children() const { return {children.begin(), children.end()}; }
+std::vector<Ref<Transform>> Transform::Children() const {
+    return {children.begin(), children.end()};
+}
 
-Ref<Transform> Transform::Find(std::string_view path) const { return FindAmong(children, path).nearest; }
+Ref<Transform> Transform::Find(std::string_view path) const {
+    return FindAmong(children, path).nearest;
+}
 
 void Transform::DestroyChildren() {
     for (Transform* child : children) child->DestroyObject();
@@ -116,7 +128,9 @@ void Transform::SetSiblingIndex(int index) {
     parent->OnChildrenChanged();
 }
 
-void Transform::MakeLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void Transform::MakeLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 // A stale transform has only stale descendants, so the walk can stop there.
 void Transform::Invalidate() {

@@ -38,7 +38,8 @@ void Finish(TweenState& tween) {
 
 std::vector<std::shared_ptr<TweenState>> TweensOf(Lifetime target) {
     if (!target.IsAlive()) return {};
-    return Use<TweenRunner>().Select([=](const TweenState& tween) { return tween.target == target || tween.tag == target; });
+    return Use<TweenRunner>().Select(
+        [=](const TweenState& tween) { return tween.target == target || tween.tag == target; });
 }
 
 }  // namespace
@@ -52,39 +53,67 @@ Tween Tween::WithEase(Curve curve) const {
     return curve.Keys().empty() ? *this : Set(state, &TweenState::easeCurve, std::move(curve));
 }
 
-Tween Tween::Delay(float seconds) const { return Set(state, &TweenState::delay, std::max(0.0f, seconds)); }
+Tween Tween::Delay(float seconds) const {
+    return Set(state, &TweenState::delay, std::max(0.0f, seconds));
+}
 
 Tween Tween::Loops(int count, Loop kind) const {
     Set(state, &TweenState::loopKind, kind);
     return Set(state, &TweenState::loops, count == 0 ? 1 : count);
 }
 
-Tween Tween::Unscaled(bool unscaled) const { return Set(state, &TweenState::unscaled, unscaled); }
-Tween Tween::Relative() const { return Set(state, &TweenState::relative, true); }
-Tween Tween::SpeedBased() const { return Set(state, &TweenState::speedBased, true); }
-Tween Tween::Tag(Lifetime tag) const { return Set(state, &TweenState::tag, tag); }
-Tween Tween::KeepAlive() const { return Set(state, &TweenState::keepAlive, true); }
+Tween Tween::Unscaled(bool unscaled) const {
+    return Set(state, &TweenState::unscaled, unscaled);
+}
+Tween Tween::Relative() const {
+    return Set(state, &TweenState::relative, true);
+}
+Tween Tween::SpeedBased() const {
+    return Set(state, &TweenState::speedBased, true);
+}
+Tween Tween::Tag(Lifetime tag) const {
+    return Set(state, &TweenState::tag, tag);
+}
+Tween Tween::KeepAlive() const {
+    return Set(state, &TweenState::keepAlive, true);
+}
 
-Tween Tween::OnStart(Action action) const { return Set(state, &TweenState::onStart, std::move(action)); }
-Tween Tween::OnUpdate(Action action) const { return Set(state, &TweenState::onUpdate, std::move(action)); }
-Tween Tween::OnLoop(Action action) const { return Set(state, &TweenState::onLoop, std::move(action)); }
-Tween Tween::OnComplete(Action action) const { return Set(state, &TweenState::onComplete, std::move(action)); }
-Tween Tween::OnKill(Action action) const { return Set(state, &TweenState::onKill, std::move(action)); }
+Tween Tween::OnStart(Action action) const {
+    return Set(state, &TweenState::onStart, std::move(action));
+}
+Tween Tween::OnUpdate(Action action) const {
+    return Set(state, &TweenState::onUpdate, std::move(action));
+}
+Tween Tween::OnLoop(Action action) const {
+    return Set(state, &TweenState::onLoop, std::move(action));
+}
+Tween Tween::OnComplete(Action action) const {
+    return Set(state, &TweenState::onComplete, std::move(action));
+}
+Tween Tween::OnKill(Action action) const {
+    return Set(state, &TweenState::onKill, std::move(action));
+}
 
-Tween Tween::Append(const Tween& tween) const { return Insert(NextSlot(state), tween); }
+Tween Tween::Append(const Tween& tween) const {
+    return Insert(NextSlot(state), tween);
+}
 
 Tween Tween::Join(const Tween& tween) const {
     const auto sequence = Lock(state);
     return Insert(sequence ? sequence->lastAppendedAt : 0, tween);
 }
 
-Tween Tween::Insert(float atSeconds, const Tween& tween) const { return AddEntry(state, {atSeconds, Lock(tween.state)}); }
+Tween Tween::Insert(float atSeconds, const Tween& tween) const {
+    return AddEntry(state, {atSeconds, Lock(tween.state)});
+}
 
 Tween Tween::Wait(float seconds) const {
     return Set(state, &TweenState::seconds, NextSlot(state) + std::max(0.0f, seconds));
 }
 
-Tween Tween::Call(Action action) const { return CallAt(NextSlot(state), std::move(action)); }
+Tween Tween::Call(Action action) const {
+    return CallAt(NextSlot(state), std::move(action));
+}
 
 Tween Tween::CallAt(float atSeconds, Action action) const {
     return AddEntry(state, {.at = atSeconds, .call = std::move(action)});
@@ -98,16 +127,22 @@ void Tween::Complete() const {
     if (const auto tween = Lock(state)) Finish(*tween);
 }
 
-void Tween::Pause() const { Set(state, &TweenState::paused, true); }
+void Tween::Pause() const {
+    Set(state, &TweenState::paused, true);
+}
 
-void Tween::Play() const { Set(state, &TweenState::paused, false); }
+void Tween::Play() const {
+    Set(state, &TweenState::paused, false);
+}
 
 void Tween::Restart() const {
     if (const auto tween = Lock(state)) tween->Rewind();
     Play();
 }
 
-bool Tween::IsActive() const { return Lock(state) != nullptr; }
+bool Tween::IsActive() const {
+    return Lock(state) != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const auto tween = Lock(state);

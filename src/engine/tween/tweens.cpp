@@ -21,10 +21,18 @@ constexpr Channel localScale{2, &Transform::LocalScale, &Transform::SetLocalScal
 constexpr Channel worldEuler{3, &Transform::Euler, &Transform::SetEuler};
 constexpr Channel localEuler{4, &Transform::LocalEuler, &Transform::SetLocalEuler};
 
-float Magnitude(float value) { return std::abs(value); }
-float Magnitude(Vec2 value) { return Length(value); }
-float Magnitude(Vec3 value) { return Length(value); }
-float Magnitude(Color value) { return Length(Vec3(value.r, value.g, value.b)) + std::abs(value.a); }
+float Magnitude(float value) {
+    return std::abs(value);
+}
+float Magnitude(Vec2 value) {
+    return Length(value);
+}
+float Magnitude(Vec3 value) {
+    return Length(value);
+}
+float Magnitude(Color value) {
+    return Length(Vec3(value.r, value.g, value.b)) + std::abs(value.a);
+}
 
 Tween Make(Lifetime owner, Lifetime target, float seconds, std::function<Motion(TweenState&)> begin) {
     const auto tween = Use<TweenRunner>().Add(owner, target, seconds);
@@ -40,7 +48,8 @@ Motion Between(T from, T to, Setter set) {
 
 Tween Vector(const TweenMaker& maker, Ref<Transform> target, Channel channel, Vec3 to, float seconds) {
     return maker.Property<Vec3>(
-        target, [=] { return (*target.*channel.get)(); }, [=](Vec3 value) { (*target.*channel.set)(value); }, to, seconds);
+        target, [=] { return (*target.*channel.get)(); }, [=](Vec3 value) { (*target.*channel.set)(value); }, to,
+        seconds);
 }
 
 Tween Coordinate(const TweenMaker& maker, Ref<Transform> target, Channel channel, int index, float to, float seconds) {
@@ -66,7 +75,9 @@ Motion Arc(Quat from, Quat to, Ref<Transform> target, void (Transform::*set)(Qua
     return {[=](float t) { (*target.*set)(glm::slerp(from, to, t)); }, Angle(from, to)};
 }
 
-int SwingCount(int vibrato, float seconds) { return std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds)); }
+int SwingCount(int vibrato, float seconds) {
+    return std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds));
+}
 
 /// The turning points of a punch, ever closer to rest; the last is rest itself.
 std::vector<Vec3> PunchOffsets(Vec3 punch, float seconds, PunchShape shape) {

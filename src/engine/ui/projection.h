@@ -12,7 +12,9 @@ class Transform;
 Rect BoxAround(std::initializer_list<Vec2> points);
 /// Has a side of 0 or less when the two do not meet.
 Rect Intersection(const Rect& a, const Rect& b);
-inline bool IsEmpty(const Rect& area) { return !(area.size.x > 0 && area.size.y > 0); }
+inline bool IsEmpty(const Rect& area) {
+    return !(area.size.x > 0 && area.size.y > 0);
+}
 
 /// How the x and y of some object's space lie on a picture.
 struct Projection {

@@ -124,7 +124,8 @@ void Codec<Asset<Sprite>>::Read(const Node& node, Asset<Sprite>& value, ReadCont
     if (node.IsMap()) {
         value = FromModel(node, context);
     } else {
-        value = {std::static_pointer_cast<Sprite>(detail::ReadAsset(detail::KindOf<Sprite>(), node, context)), node.text};
+        value = {std::static_pointer_cast<Sprite>(detail::ReadAsset(detail::KindOf<Sprite>(), node, context)),
+                 node.text};
     }
 }
 

@@ -32,9 +32,13 @@ float UiButton::PressScale() const {
     return Lerp(1, pressedScale, held ? settled : 1 - settled);
 }
 
-void UiButton::OnDisable() { held = false; }
+void UiButton::OnDisable() {
+    held = false;
+}
 
-void UiButton::OnPointerClick(const Pointer&) { Click(); }
+void UiButton::OnPointerClick(const Pointer&) {
+    Click();
+}
 
 void UiButton::SetHeld(bool value) {
     held = value;

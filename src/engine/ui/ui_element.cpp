@@ -1,6 +1,5 @@
 #include "engine/ui/ui_element.h"
 
-
 namespace duskline {
 
 void UiElement::OnLoaded() {

@@ -9,7 +9,9 @@ void UiGraphic::Describe(Fields& fields) {
     fields.Optional("blocks", blocks);
 }
 
-bool UiGraphic::BlocksTouches() const { return blocks ? *blocks : !HandlersOn(*GetTransform()).empty(); }
+bool UiGraphic::BlocksTouches() const {
+    return blocks ? *blocks : !HandlersOn(*GetTransform()).empty();
+}
 
 void UiGraphic::AttachTo(UiRect& rect) {
     if (!rect.attached.graphic) rect.attached.graphic = this;

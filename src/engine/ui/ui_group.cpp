@@ -1,6 +1,5 @@
 #include "engine/ui/ui_group.h"
 
-
 namespace duskline {
 
 REGISTER_COMPONENT(UiGroup);

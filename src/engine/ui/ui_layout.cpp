@@ -12,15 +12,21 @@ const UiLayoutItem* ItemOf(const UiRect& rect) {
     return item && item->IsEnabled() ? item : nullptr;
 }
 
-float GrowOf(const UiRect& rect) { return ItemOf(rect) ? ItemOf(rect)->grow : 0; }
-Vec2 PreferredSize(const UiRect& rect) { return ItemOf(rect) ? ItemOf(rect)->Size() : Vec2(-1); }
+float GrowOf(const UiRect& rect) {
+    return ItemOf(rect) ? ItemOf(rect)->grow : 0;
+}
+Vec2 PreferredSize(const UiRect& rect) {
+    return ItemOf(rect) ? ItemOf(rect)->Size() : Vec2(-1);
+}
 
 bool TakesPlace(const UiRect* rect) {
     return rect && !(ItemOf(*rect) && ItemOf(*rect)->ignore) && !rect->GetObject()->IsBeingDestroyed();
 }
 
 /// From the top left, since rows run down.
-Vec2 SharesFromTop(UiAlign align) { return {SharesOf(align).x, 1 - SharesOf(align).y}; }
+Vec2 SharesFromTop(UiAlign align) {
+    return {SharesOf(align).x, 1 - SharesOf(align).y};
+}
 
 /// Anchors it to the top left, but for the sides on which it stretches, so that fitting the parent does not move it.
 void Place(UiRect& child, Vec2 localPosition) {

@@ -1,6 +1,5 @@
 #include "engine/ui/ui_layout_item.h"
 
-
 namespace duskline {
 
 REGISTER_COMPONENT(UiLayoutItem);

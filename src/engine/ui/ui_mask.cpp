@@ -1,6 +1,5 @@
 #include "engine/ui/ui_mask.h"
 
-
 namespace duskline {
 
 REGISTER_COMPONENT(UiMask);

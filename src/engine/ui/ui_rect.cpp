@@ -3,7 +3,6 @@
 #include "engine/ui/projection.h"
 #include "engine/ui/ui_layout.h"
 
-
 namespace duskline {
 namespace {
 
@@ -16,7 +15,9 @@ struct Anchors {
     Vec2 pivot{0.5f};
 };
 
-Anchors Spanning(Vec2 min, Vec2 max) { return {min, max, (min + max) * 0.5f}; }
+Anchors Spanning(Vec2 min, Vec2 max) {
+    return {min, max, (min + max) * 0.5f};
+}
 
 Anchors AnchorsOf(Stretch stretch) {
     static const Vec4 spans[] = {{0, 0, 1, 1}, {0, 1, 1, 1},       {0, 0, 1, 0},      {0, 0, 0, 1},
@@ -121,7 +122,8 @@ void UiRect::SetAnchors(Vec2 min, Vec2 max) {
 
 std::array<Vec3, 4> UiRect::WorldCorners() const {
     const Vec2 min = Area().min, max = Area().Max();
-    return {ToWorld({min.x, min.y, 0}), ToWorld({min.x, max.y, 0}), ToWorld({max.x, max.y, 0}), ToWorld({max.x, min.y, 0})};
+    return {ToWorld({min.x, min.y, 0}), ToWorld({min.x, max.y, 0}), ToWorld({max.x, max.y, 0}),
+            ToWorld({max.x, min.y, 0})};
 }
 
 Rect UiRect::WorldArea() const {
@@ -129,16 +131,22 @@ Rect UiRect::WorldArea() const {
     return BoxAround({Vec2(corners[0]), Vec2(corners[1]), Vec2(corners[2]), Vec2(corners[3])});
 }
 
-Rect UiRect::ScreenArea() const { return Projection(*this).BoxOf(Area()); }
+Rect UiRect::ScreenArea() const {
+    return Projection(*this).BoxOf(Area());
+}
 
 bool UiRect::ContainsScreenPoint(Vec2 pixels) const {
     const auto local = ScreenToLocal(pixels);
     return local && Area().Contains(*local);
 }
 
-std::optional<Vec2> UiRect::ScreenToLocal(Vec2 pixels) const { return Projection(*this).ToLocal(pixels); }
+std::optional<Vec2> UiRect::ScreenToLocal(Vec2 pixels) const {
+    return Projection(*this).ToLocal(pixels);
+}
 
-void UiRect::RebuildLayout() { UiLayout::ArrangeTree(*this, true); }
+void UiRect::RebuildLayout() {
+    UiLayout::ArrangeTree(*this, true);
+}
 
 void UiRect::OnPositionSet() {
     anchoredPosition = Vec2(LocalPosition()) - AnchorPoint(ParentArea());

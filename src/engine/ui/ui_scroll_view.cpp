@@ -35,9 +35,13 @@ void UiScrollView::OnDisable() {
     StopMoving();
 }
 
-Ref<UiRect> UiScrollView::Viewport() const { return UiRect::From(content->Parent().Get()); }
+Ref<UiRect> UiScrollView::Viewport() const {
+    return UiRect::From(content->Parent().Get());
+}
 
-float UiScrollView::Range(int coordinate) const { return content->Size()[coordinate] - Viewport()->Size()[coordinate]; }
+float UiScrollView::Range(int coordinate) const {
+    return content->Size()[coordinate] - Viewport()->Size()[coordinate];
+}
 
 float UiScrollView::Travel(int coordinate) const {
     return Viewport()->Area().min[coordinate] - content->LocalPosition()[coordinate] - content->Area().min[coordinate];

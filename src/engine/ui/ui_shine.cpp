@@ -19,7 +19,9 @@ void UiShine::AttachTo(UiRect&) {
     Get<UiImage>()->shine = this;
 }
 
-void UiShine::Play() { startTime = Time::RealNow(); }
+void UiShine::Play() {
+    startTime = Time::RealNow();
+}
 
 std::optional<float> UiShine::Progress() const {
     const float elapsed = Time::RealNow() - startTime;

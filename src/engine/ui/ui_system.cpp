@@ -75,14 +75,17 @@ std::vector<Ref<UiRect>> UiSystem::Raycast(Vec2 point) const {
     return hits;
 }
 
-Vec2 UiSystem::PointerPosition() const { return Input::TouchPosition(); }
+Vec2 UiSystem::PointerPosition() const {
+    return Input::TouchPosition();
+}
 
 std::vector<VisibleText> UiSystem::VisibleTexts() const {
     std::vector<VisibleText> texts;
     for (const UiNode& node : ListOverlayNodes()) {
         UiText* text = dynamic_cast<UiText*>(node.Graphic());
         if (!text || node.alpha * text->Alpha() < leastVisibleAlpha || text->VisibleCharacters() <= 0) continue;
-        if (const auto centre = CentreOfShown(node, text->TextArea())) texts.push_back({text->PlainText(), *centre, text});
+        if (const auto centre = CentreOfShown(node, text->TextArea()))
+            texts.push_back({text->PlainText(), *centre, text});
     }
     return texts;
 }

@@ -18,7 +18,9 @@ Vec2 UiText::Box() const {
     return {Fits(fit, 0) ? endless : size.x, Fits(fit, 1) ? endless : size.y};
 }
 
-Rect UiText::TextArea() const { return LayoutIn(Box()).AreaIn(GetRect()->Area(), style.align); }
+Rect UiText::TextArea() const {
+    return LayoutIn(Box()).AreaIn(GetRect()->Area(), style.align);
+}
 
 void UiText::FitRect() {
     if (fit == UiFit::None) return;
@@ -27,6 +29,8 @@ void UiText::FitRect() {
     rect.SetSize({Fits(fit, 0) ? needed.x : rect.Width(), Fits(fit, 1) ? needed.y : rect.Height()});
 }
 
-void UiText::Paint(UiPainter& painter, const Rect& area) const { PaintText(painter, area, Box(), GetColor()); }
+void UiText::Paint(UiPainter& painter, const Rect& area) const {
+    PaintText(painter, area, Box(), GetColor());
+}
 
 }  // namespace duskline

@@ -46,7 +46,9 @@ void Visit(Transform& transform, UiNode node, std::vector<UiNode>& nodes) {
 
 }  // namespace
 
-Projection UiNode::GetProjection() const { return {worldToClip * transform->Matrix(), Screen::Size()}; }
+Projection UiNode::GetProjection() const {
+    return {worldToClip * transform->Matrix(), Screen::Size()};
+}
 
 UiGraphic* UiNode::Graphic() const {
     UiGraphic* graphic = rect ? rect->attached.graphic.Get() : nullptr;

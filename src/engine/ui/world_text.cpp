@@ -24,7 +24,9 @@ void WorldText::OnEnable() {
     LiveList<WorldText>::Add(this);
 }
 
-void WorldText::OnDisable() { LiveList<WorldText>::Remove(this); }
+void WorldText::OnDisable() {
+    LiveList<WorldText>::Remove(this);
+}
 
 Mat4 WorldText::MatrixFor(const View& view) const {
     const Transform& transform = *GetTransform();

@@ -1,6 +1,8 @@
 #include "lobby/characters/character_showcase.h"
 
 #include "combat/body/avatar_entity.h"
+#include "combat/body/avatar_weapon_controller.h"
+#include "combat/guns/weapon_data_manager.h"
 #include "core/game_manager.h"
 #include "economy/characters/playable_character_manager.h"
 #include "engine/navigation/navigation_agent.h"
@@ -61,6 +63,8 @@ void CharacterShowcase::Place(const Asset<Template>& avatar) {
     figure = body->GetObject();
     body->AutoSetLocomotionValues = false;
     body->navMeshAgent->SetEnabled(false);
+    body->Init();
+    body->avatarWeaponController->EquipGun(GameManager::Instance->weaponDataManager->GetSelectedWeaponType());
 }
 
 Tween CharacterShowcase::StepAside(bool aside) {

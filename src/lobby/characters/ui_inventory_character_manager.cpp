@@ -29,9 +29,13 @@ constexpr float backButtonShownX = 95;
 
 constexpr float badgeDelaySeconds = 0.1f;
 
-PlayableCharacterManager& Roster() { return *GameManager::Instance->playableCharacterManager; }
+PlayableCharacterManager& Roster() {
+    return *GameManager::Instance->playableCharacterManager;
+}
 
-ResourceManager& Store() { return *GameManager::Instance->resourceManager; }
+ResourceManager& Store() {
+    return *GameManager::Instance->resourceManager;
+}
 
 bool IsEquipped(const PlayableCharacterData& character) {
     return character.playableCharacterType == Roster().SelectedPlayableCharacterType();
@@ -115,7 +119,9 @@ void UIInventoryCharacterManager::ToggleSelectionPanel(bool open) {
 void UIInventoryCharacterManager::OnClickWayfarersButton() {
     mainScrollRect->SetVerticalPosition(1);
     ToggleSelectionPanel(true);
-    Tweens().Value(0, 1, 0.4f, [this](float at) { characterPanelScrollRect->SetVerticalPosition(at); }).WithEase(Ease::OutBack);
+    Tweens()
+        .Value(0, 1, 0.4f, [this](float at) { characterPanelScrollRect->SetVerticalPosition(at); })
+        .WithEase(Ease::OutBack);
     backButton->SetAnchoredPosition({backButtonHiddenX, backButton->AnchoredPosition().y});
     showcase->StepAside(true).OnComplete([button = backButton] {
         button->Tweens().SlideAxis(button, 0, backButtonShownX, 0.35f).WithEase(Ease::OutBack);
@@ -149,7 +155,8 @@ void UIInventoryCharacterManager::SetupUIForCharacter() {
     maxHealthInfoSlider->SetInfo(character.GetMaxHealth());
     endurabilityInfoSlider->SetInfo(character.endurability);
     healFactorInfoSlider->SetInfo(character.healFactor);
-    currentHealthInfoSlider->SetInfo(character.GetCurrentHealth(), character.GetNextHealth(), PlayableCharacterData::GLOBAL_MAX_HEALTH, "%");
+    currentHealthInfoSlider->SetInfo(character.GetCurrentHealth(), character.GetNextHealth(),
+                                     PlayableCharacterData::GLOBAL_MAX_HEALTH, "%");
     if (IsEquipped(character) && character.IsFullyMaxedOut()) currentHealthInfoSlider->SetInfo("MAX");
     SetupActions(*actions);
     SetupActions(*FirstUpgradeHolder);
@@ -159,10 +166,12 @@ void UIInventoryCharacterManager::SetupActions(UIRequirementSystem& area) {
     using Type = UIRequirementSystem::Type;
     const PlayableCharacterData& character = *characterData;
     if (!character.isUnlocked) return area.Setup(Type::Lock);
-    if (!IsEquipped(character)) return area.Setup(Type::Equip, {this, &UIInventoryCharacterManager::OnClickEquipCharacter});
+    if (!IsEquipped(character))
+        return area.Setup(Type::Equip, {this, &UIInventoryCharacterManager::OnClickEquipCharacter});
     if (character.IsFullyMaxedOut()) return area.Setup(Type::Max);
     const Cost cost = character.UpgradeRequirementAmountList();
-    area.Setup(Type::Upgrade, {this, &UIInventoryCharacterManager::OnUpgradePressed}, character.currentUpgradeLevel, cost, Roster().RV_Count);
+    area.Setup(Type::Upgrade, {this, &UIInventoryCharacterManager::OnUpgradePressed}, character.currentUpgradeLevel,
+               cost, Roster().RV_Count);
     area.Beckon(Store().IsAmountAvailable(cost) || Store().IsGoldAvailableForMissingResources(cost));
 }
 
@@ -184,7 +193,8 @@ void UIInventoryCharacterManager::OnUpgradePressed(bool isRv) {
 void UIInventoryCharacterManager::OnClickUpgrade() {
     const Cost cost = characterData->UpgradeRequirementAmountList();
     if (!Store().IsAmountAvailable(cost)) {
-        return UILobbyManager::Instance->uIGetMissingResource->Show(cost, {this, &UIInventoryCharacterManager::OnClickUpgrade}, RewardAdType::CharacterUpgrade);
+        return UILobbyManager::Instance->uIGetMissingResource->Show(
+            cost, {this, &UIInventoryCharacterManager::OnClickUpgrade}, RewardAdType::CharacterUpgrade);
     }
     Store().Pay(cost);
     UpgradeCharacter();
@@ -205,7 +215,8 @@ void UIInventoryCharacterManager::UpgradeCharacter() {
 void UIInventoryCharacterManager::OnResourceAmountChange(ResourceInfoPtr changed) {
     SetupUIForCharacter();
     const ResourceType type = changed->resourceType;
-    if (type == ResourceType::Money || type == ResourceType::GoldBar || type == ResourceType::FighterBadge || IsCharacter(type)) {
+    if (type == ResourceType::Money || type == ResourceType::GoldBar || type == ResourceType::FighterBadge ||
+        IsCharacter(type)) {
         AfterRealTime(badgeDelaySeconds, [this] { HandleGlobalAlert(); });
     }
 }

@@ -19,9 +19,13 @@
 namespace duskline {
 namespace {
 
-ConsumableManager& Consumables() { return *GameManager::Instance->consumableManager; }
+ConsumableManager& Consumables() {
+    return *GameManager::Instance->consumableManager;
+}
 
-ResourceManager& Store() { return *GameManager::Instance->resourceManager; }
+ResourceManager& Store() {
+    return *GameManager::Instance->resourceManager;
+}
 
 const char* PurchaseEventOf(ResourceType type) {
     if (type == ResourceType::MedkitConsumable) return DV_Events::BUY_MEDKIT;
@@ -119,14 +123,16 @@ void UiInventoryComsumableManager::Celebrate() {
     };
     BuySequence.Complete();
     IconShine->SetEnabled(true);
-    BuySequence = Tweens().Sequence().Append(punch(consumableIcon)).Append(punch(consumableAmountText)).OnComplete([this] {
-        IconShine->SetEnabled(false);
-    });
+    BuySequence =
+        Tweens().Sequence().Append(punch(consumableIcon)).Append(punch(consumableAmountText)).OnComplete([this] {
+            IconShine->SetEnabled(false);
+        });
 }
 
 void UiInventoryComsumableManager::OnResourceAmountChange(ResourceInfoPtr changed) {
     const ResourceType type = changed->resourceType;
-    if (type == ResourceType::Money || (type >= ResourceType::MedkitShard && type <= ResourceType::DroneShard)) HandleAlert();
+    if (type == ResourceType::Money || (type >= ResourceType::MedkitShard && type <= ResourceType::DroneShard))
+        HandleAlert();
 }
 
 void UiInventoryComsumableManager::HandleAlert() const {

@@ -29,7 +29,8 @@ std::string UiInventoryConsumableInfo::NameOf(ResourceType type) {
 
 void UiInventoryConsumableInfo::OnCreate() {
     Purchase_Alert->ParentResourceType = resourceType;
-    GameManager::Instance->resourceManager->OnResourceAmountChangeEvent.Subscribe(this, &UiInventoryConsumableInfo::ShowAmount);
+    GameManager::Instance->resourceManager->OnResourceAmountChangeEvent.Subscribe(
+        this, &UiInventoryConsumableInfo::ShowAmount);
 }
 
 void UiInventoryConsumableInfo::InIt(bool unlocked, int unlockLevelNo) {
@@ -47,6 +48,8 @@ void UiInventoryConsumableInfo::ShowAmount() {
     consumableAmountText->SetText(std::to_string(GameManager::Instance->resourceManager->AmountOf(resourceType)));
 }
 
-void UiInventoryConsumableInfo::OnButtonClick() { isUnlocked ? OnClickEvent.Raise(resourceType) : ShowToast(GetTransform(), "LOCKED"); }
+void UiInventoryConsumableInfo::OnButtonClick() {
+    isUnlocked ? OnClickEvent.Raise(resourceType) : ShowToast(GetTransform(), "LOCKED");
+}
 
 }  // namespace duskline

@@ -69,7 +69,8 @@ void DifficultyPromptMenu::Show(Callback<> action) {
     UpdateCharacterPromptItem();
 }
 
-void DifficultyPromptMenu::Offer(const DifficultyPromptItem& item, bool wanted, const Asset<Sprite>& icon, float fromX) {
+void DifficultyPromptMenu::Offer(const DifficultyPromptItem& item, bool wanted, const Asset<Sprite>& icon,
+                                 float fromX) {
     item.holder->Parent()->SetActive(wanted);
     if (!wanted) return;
     item.icon->SetSprite(icon);
@@ -90,7 +91,8 @@ void DifficultyPromptMenu::UpdateWeaponPromptItem() {
 }
 
 void DifficultyPromptMenu::UpdateCharacterPromptItem() {
-    characterPromptItem.requirementSystem->Setup(characterData, {this, &DifficultyPromptMenu::UpdateCharacterPromptItem});
+    characterPromptItem.requirementSystem->Setup(characterData,
+                                                 {this, &DifficultyPromptMenu::UpdateCharacterPromptItem});
     CheckDifficulty();
 }
 

@@ -87,6 +87,8 @@ void UIMainMenu::LoadGameLevel() {
     GameManager::Instance->LoadLevel();
 }
 
-void UIMainMenu::OnClickSettingsButton() { GameManager::Instance->settingMenu->Show(); }
+void UIMainMenu::OnClickSettingsButton() {
+    GameManager::Instance->settingMenu->Show();
+}
 
 }  // namespace duskline

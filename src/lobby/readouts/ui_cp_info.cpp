@@ -22,7 +22,8 @@ void UICPInfo::OnStart() {
     game.playableCharacterManager->OnUpgradeWayfarerEvent.Subscribe(this, &UICPInfo::Refresh);
     game.playableCharacterManager->OnCharacterSelectEvent.Subscribe(this, &UICPInfo::Refresh);
     GearsManager& gear = *game.gearsManager;
-    for (auto* change : {&gear.OnGearUpgradeEvent, &gear.OnGearEquipEvent, &gear.OnGearUnequipEvent, &gear.OnGearMergeEvent}) {
+    for (auto* change :
+         {&gear.OnGearUpgradeEvent, &gear.OnGearEquipEvent, &gear.OnGearUnequipEvent, &gear.OnGearMergeEvent}) {
         change->Subscribe(this, &UICPInfo::Refresh);
     }
     Refresh();
@@ -31,8 +32,10 @@ void UICPInfo::OnStart() {
 void UICPInfo::Refresh() {
     const GameManager& game = *GameManager::Instance;
     const Asset<PlayableCharacterData> character = game.playableCharacterManager->GetSelectedPlayableCharacterData();
-    const int health = character ? character->GetCurrentHealth() + game.gearsManager->GetSelectedGearsPercentage() : 100;
-    titleText->SetText(prefix + Colors::GetColorHexString(Colors::HexOf(cpColor)) + ToStringShort(health) + "%</color>");
+    const int health =
+        character ? character->GetCurrentHealth() + game.gearsManager->GetSelectedGearsPercentage() : 100;
+    titleText->SetText(prefix + Colors::GetColorHexString(Colors::HexOf(cpColor)) + ToStringShort(health) +
+                       "%</color>");
 }
 
 }  // namespace duskline

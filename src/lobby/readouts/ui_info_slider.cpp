@@ -14,7 +14,8 @@ void UIInfoSlider::Describe(Fields& fields) {
     fields.Required("negativeColor", negativeColor);
 }
 
-void UIInfoSlider::SetValue(const std::string& title, float value, float maxValue, const std::string& suffix, int multiplier) {
+void UIInfoSlider::SetValue(const std::string& title, float value, float maxValue, const std::string& suffix,
+                            int multiplier) {
     seq.Complete();
     const int figure = RoundToInt(std::ceil(static_cast<float>(multiplier) * value));
     titleText->SetText(Format("{} <size=130%>{:02}</size>{}", title, figure, suffix));

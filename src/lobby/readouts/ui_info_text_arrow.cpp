@@ -19,7 +19,9 @@ void UIInfoTextArrow::Describe(Fields& fields) {
     fields.Required("negativeColor", negativeColor);
 }
 
-void UIInfoTextArrow::OnCreate() { arrowImage->SetAlpha(0); }
+void UIInfoTextArrow::OnCreate() {
+    arrowImage->SetAlpha(0);
+}
 
 void UIInfoTextArrow::SetValue(const std::string& title, float targetValue, const std::string& suffix) {
     if (std::abs(currentValue - targetValue) < 0.1f) return;

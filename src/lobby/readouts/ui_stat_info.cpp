@@ -18,16 +18,22 @@ void UIStatInfo::Describe(Fields& fields) {
     fields.Optional("duration", duration);
 }
 
-void UIStatInfo::SetIcon(const Asset<Sprite>& sprite) { icon->SetSprite(sprite); }
+void UIStatInfo::SetIcon(const Asset<Sprite>& sprite) {
+    icon->SetSprite(sprite);
+}
 
-void UIStatInfo::SetTitle(const std::string& title) { titleText->SetText(title); }
+void UIStatInfo::SetTitle(const std::string& title) {
+    titleText->SetText(title);
+}
 
 void UIStatInfo::SetInfo(float current, float next, float max, const std::string& suffix) {
     valueTween.Kill();
     const float from = std::exchange(lastFrom, current);
     const float nextFrom = std::exchange(lastTo, next);
     valueTween = Tweens().Value(0, 1, duration, [=, this](float t) {
-        const auto figure = [&](float start, float end) { return ToStringShort(t < 1 ? Mix(start, end, t) : end) + suffix; };
+        const auto figure = [&](float start, float end) {
+            return ToStringShort(t < 1 ? Mix(start, end, t) : end) + suffix;
+        };
         const std::string ahead = " >> " + Colors::GetColorHexString(Colors::HexOf(toColor)) + figure(nextFrom, next);
         infoText->SetText(figure(from, current) + (next < 0 ? "" : ahead));
     });

@@ -19,8 +19,10 @@ void SelectableCharacter::ToggleSelectionState(bool state) {
     baseObject->SetActive(state);
     const Color target = state ? outlineColor : outlineColor.WithAlpha(0);
     outlineColorTween.Kill();
-    outlineColorTween = Tweens().Value(0, 1, 1, [=, this](float t) { outlinable->color = Mix(outlinable->color, target, t); });
-    for (const auto& body : GetAllInChildren<SkinnedRenderer>()) body->properties.SetColor("_Color", colors.at(state ? 1 : 0));
+    outlineColorTween =
+        Tweens().Value(0, 1, 1, [=, this](float t) { outlinable->color = Mix(outlinable->color, target, t); });
+    for (const auto& body : GetAllInChildren<SkinnedRenderer>())
+        body->properties.SetColor("_Color", colors.at(state ? 1 : 0));
 }
 
 }  // namespace duskline

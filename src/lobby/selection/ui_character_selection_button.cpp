@@ -23,7 +23,9 @@ void UICharacterSelectionButton::Describe(Fields& fields) {
     fields.Action("OnClick", this, &UICharacterSelectionButton::OnClick);
 }
 
-void UICharacterSelectionButton::OnStart() { nameText->SetText(std::string(EnumName(CharacterType))); }
+void UICharacterSelectionButton::OnStart() {
+    nameText->SetText(std::string(EnumName(CharacterType)));
+}
 
 void UICharacterSelectionButton::OnClick() {
     OnClickEvent.Raise(CharacterType);
@@ -37,6 +39,8 @@ void UICharacterSelectionButton::ToggleSelectionState(bool state) {
     image->SetColor(colors.at(state ? 1 : 0));
 }
 
-void UICharacterSelectionButton::ToggleUIShine(bool state) { uiShiny->SetEnabled(state); }
+void UICharacterSelectionButton::ToggleUIShine(bool state) {
+    uiShiny->SetEnabled(state);
+}
 
 }  // namespace duskline

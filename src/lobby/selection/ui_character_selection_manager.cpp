@@ -95,7 +95,8 @@ void UICharacterSelectionManager::OnClickConfirm() {
     KillTweens(confirmButton);
     confirmButton->SetActive(false);
     game->LoadLevel();
-    After(0.5f, [game] { game->levelProgressionManager->sceneLoader->UnloadScene(TFKSceneLoader::CharacterSelectionScene); });
+    After(0.5f,
+          [game] { game->levelProgressionManager->sceneLoader->UnloadScene(TFKSceneLoader::CharacterSelectionScene); });
 }
 
 void UICharacterSelectionManager::ToggleCanvas(bool state, float duration) {

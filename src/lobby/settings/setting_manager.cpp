@@ -33,7 +33,9 @@ void SettingManager::LoadData() {
     for (const SettingItemType type : {HAPTIC, SFX, MUSIC, CONTROL, SENSITIVITY}) Apply(type);
 }
 
-void SettingManager::SaveData() const { Records::Save(settingDataKey, settingData); }
+void SettingManager::SaveData() const {
+    Records::Save(settingDataKey, settingData);
+}
 
 void SettingManager::UpdateValue(SettingItemType type, float value) {
     settingData.SetValue(type, value);
@@ -44,7 +46,8 @@ void SettingManager::Apply(SettingItemType type) {
     const Ref<GameManager> game = GameManager::Instance;
     game->settingMenu->SetItemValue(type, settingData.Value(type));
     switch (type) {
-        case SettingItemType::MUSIC: return AudioManager::Instance->SetVolume(AudioGroup::MUSIC, settingData.MusicValue);
+        case SettingItemType::MUSIC:
+            return AudioManager::Instance->SetVolume(AudioGroup::MUSIC, settingData.MusicValue);
         case SettingItemType::SFX: return AudioManager::Instance->SetVolume(AudioGroup::SFX, settingData.SfxValue);
         case SettingItemType::HAPTIC: return game->vibrationManager->ToggleVibration(settingData.HapticValue);
         case SettingItemType::CONTROL: return OnControlChangeEvent.Raise(settingData.Control);
@@ -55,7 +58,8 @@ void SettingManager::Apply(SettingItemType type) {
 
 void SettingManager::OnItemButtonClicked(SettingItemType type) {
     UpdateValue(type, settingData.Value(type) > nearlyOff ? 0 : 1);
-    if (type == SettingItemType::CONTROL) StudioHelper::LogEvent(settingData.Control ? "EnabledAutoShoot" : "DisabledAutoShoot", "");
+    if (type == SettingItemType::CONTROL)
+        StudioHelper::LogEvent(settingData.Control ? "EnabledAutoShoot" : "DisabledAutoShoot", "");
 }
 
 }  // namespace duskline

@@ -6,8 +6,12 @@ namespace duskline {
 
 REGISTER_COMPONENT(LobbyCamera);
 
-void LobbyCamera::Describe(Fields& fields) { fields.Required("MainCamera", MainCamera); }
+void LobbyCamera::Describe(Fields& fields) {
+    fields.Required("MainCamera", MainCamera);
+}
 
-void LobbyCamera::SetCameraPespective(bool isPerspective) { MainCamera->orthographic = !isPerspective; }
+void LobbyCamera::SetCameraPespective(bool isPerspective) {
+    MainCamera->orthographic = !isPerspective;
+}
 
 }  // namespace duskline

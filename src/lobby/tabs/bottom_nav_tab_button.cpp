@@ -39,7 +39,9 @@ void BottomNavTabButton::Describe(Fields& fields) {
     fields.Expect(!isPlayButton || PlayText, "PlayText", "the play button needs a caption");
 }
 
-int BottomNavTabButton::ShopButtonUnlockingLevel() { return GameManager::Instance->StoreUnlockingLevel; }
+int BottomNavTabButton::ShopButtonUnlockingLevel() {
+    return GameManager::Instance->StoreUnlockingLevel;
+}
 
 void BottomNavTabButton::Init(int index) {
     TabButton::Init(index);

@@ -29,7 +29,9 @@ void BottomNavTabSystem::OnLoaded() {
     if (TabInfos.size() != EnumValues<BottomTabType>().size()) ReportFault("expected one tab for each page");
 }
 
-void BottomNavTabSystem::GoToTab(int index, bool instantly) { ActivateWindow(TabInfos.at(index).tabWindow, instantly); }
+void BottomNavTabSystem::GoToTab(int index, bool instantly) {
+    ActivateWindow(TabInfos.at(index).tabWindow, instantly);
+}
 
 void BottomNavTabSystem::ToggleUI(bool state) {
     const Ref<UiRect> bar = Get<UiRect>();

@@ -23,7 +23,9 @@ void InventoryTabButton::OnSelectButton() {
     OnClickTabButtonEvent.Raise();
 }
 
-void InventoryTabButton::OnUnselectButton() { ShowSelection(false); }
+void InventoryTabButton::OnUnselectButton() {
+    ShowSelection(false);
+}
 
 void InventoryTabButton::ShowSelection(bool selected) {
     isButtonSelected = selected;

@@ -18,7 +18,9 @@ void InventoryTabSystem::OnToggleInventoryView(bool state) {
     if (state) ActivateWindow(DefaultActiveWindow, true);
 }
 
-void InventoryTabSystem::SetActiveWindow(int index) { ActivateWindow(TabInfos.at(index).tabWindow, true); }
+void InventoryTabSystem::SetActiveWindow(int index) {
+    ActivateWindow(TabInfos.at(index).tabWindow, true);
+}
 
 void InventoryTabSystem::OnClickAnyTabButton(Ref<TabButton> button, bool switchWindowInstantly) {
     TabSystem::OnClickAnyTabButton(button, switchWindowInstantly);

@@ -6,7 +6,9 @@ namespace duskline {
 
 REGISTER_COMPONENT(TabButton);
 
-void TabButton::Describe(Fields& fields) { fields.Required("ButtonComp", ButtonComp); }
+void TabButton::Describe(Fields& fields) {
+    fields.Required("ButtonComp", ButtonComp);
+}
 
 void TabButton::Init(int index) {
     if (std::exchange(initialized, true)) return;

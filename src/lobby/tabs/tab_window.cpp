@@ -12,7 +12,9 @@ void TabWindow::SetSelected(bool state) {
     if (std::exchange(isSelected, state) != state) OnToggleEvent.Raise(state);
 }
 
-void BottomNavTabWindow::Describe(Fields& fields) { fields.Required("canvasGroup", canvasGroup); }
+void BottomNavTabWindow::Describe(Fields& fields) {
+    fields.Required("canvasGroup", canvasGroup);
+}
 
 void BottomNavTabWindow::OnSelectWindow() {
     TabWindow::OnSelectWindow();

@@ -27,11 +27,17 @@ constexpr int firstLevelWithBadge = 5;
 constexpr float fullPower = 310;
 constexpr float badgeDelaySeconds = 0.1f;
 
-WeaponDataManager& Guns() { return *GameManager::Instance->weaponDataManager; }
+WeaponDataManager& Guns() {
+    return *GameManager::Instance->weaponDataManager;
+}
 
-ResourceManager& Store() { return *GameManager::Instance->resourceManager; }
+ResourceManager& Store() {
+    return *GameManager::Instance->resourceManager;
+}
 
-std::string AnalyticsName(const WeaponData& gun) { return ToLower(EnumName(gun.gunType)); }
+std::string AnalyticsName(const WeaponData& gun) {
+    return ToLower(EnumName(gun.gunType));
+}
 
 }  // namespace
 
@@ -52,7 +58,9 @@ void UIInventoryWeaponManager::Describe(Fields& fields) {
     fields.Required("NavBarGunUpgradeAlert", NavBarGunUpgradeAlert);
 }
 
-GunType UIInventoryWeaponManager::selectedLightGunType() { return Guns().GetSelectedWeaponType(); }
+GunType UIInventoryWeaponManager::selectedLightGunType() {
+    return Guns().GetSelectedWeaponType();
+}
 
 void UIInventoryWeaponManager::OnCreate() {
     Store().OnResourceAmountChangeEvent.Subscribe(this, &UIInventoryWeaponManager::OnResourceAmountChange);
@@ -64,7 +72,8 @@ void UIInventoryWeaponManager::OnCreate() {
 
 void UIInventoryWeaponManager::SetupWeaponButtons() {
     for (const Asset<WeaponData>& gun : Guns().GetAllPlayerWeaponDataList()) {
-        const auto card = weaponButtons.emplace_back(Instantiate<UIWeaponItem>(cardTemplate, weaponScrollRect->Content()));
+        const auto card =
+            weaponButtons.emplace_back(Instantiate<UIWeaponItem>(cardTemplate, weaponScrollRect->Content()));
         card->Init(gun, gun->gunType == selectedLightGunType());
         card->ToggleUnlockProgressState(!gun->IsUnlocked() && gun == Guns().GetNextUnlockWeaponData());
         card->SetUnlockProgress(static_cast<float>(gun->UnlockProgress()) / 100);
@@ -100,10 +109,12 @@ void UIInventoryWeaponManager::SetupActions() {
     using Type = UIRequirementSystem::Type;
     const WeaponData& gun = *highlightedWeaponData;
     if (!gun.IsUnlocked()) return actions->Setup(Type::Lock);
-    if (gun.gunType != selectedLightGunType()) return actions->Setup(Type::Equip, {this, &UIInventoryWeaponManager::OnClickEquip});
+    if (gun.gunType != selectedLightGunType())
+        return actions->Setup(Type::Equip, {this, &UIInventoryWeaponManager::OnClickEquip});
     if (gun.IsFullyUpgraded()) return actions->Setup(Type::Max);
     const Cost cost = gun.UpgradeRequirementAmountList();
-    actions->Setup(Type::Upgrade, {this, &UIInventoryWeaponManager::OnUpgradePressed}, gun.currentUpgradeLevel + 1, cost, Guns().RV_Count);
+    actions->Setup(Type::Upgrade, {this, &UIInventoryWeaponManager::OnUpgradePressed}, gun.currentUpgradeLevel + 1,
+                   cost, Guns().RV_Count);
     actions->Beckon(Store().IsAmountAvailable(cost) || Store().IsGoldAvailableForMissingResources(cost));
 }
 
@@ -142,7 +153,8 @@ void UIInventoryWeaponManager::OnClickUpgrade() {
     }
     const auto toppedUp = [this] {
         OnClickUpgrade();
-        StudioHelper::AnalyticsGunupgradeRV(AnalyticsName(*highlightedWeaponData), highlightedWeaponData->currentUpgradeLevel);
+        StudioHelper::AnalyticsGunupgradeRV(AnalyticsName(*highlightedWeaponData),
+                                            highlightedWeaponData->currentUpgradeLevel);
     };
     UILobbyManager::Instance->uIGetMissingResource->Show(cost, {this, toppedUp}, RewardAdType::WeaponUpgrade);
 }
@@ -152,7 +164,8 @@ void UIInventoryWeaponManager::UpgradeWeapon() {
     SetupGun(highlightedWeaponData);
     showcase->upgradeParticle->Play();
     PlaySound(AudioID::UIGunUpgrade);
-    StudioHelper::AnalyticsUpgradeGun(AnalyticsName(*highlightedWeaponData), highlightedWeaponData->currentUpgradeLevel);
+    StudioHelper::AnalyticsUpgradeGun(AnalyticsName(*highlightedWeaponData),
+                                      highlightedWeaponData->currentUpgradeLevel);
 }
 
 void UIInventoryWeaponManager::OnResourceAmountChange(ResourceInfoPtr changed) {
@@ -166,7 +179,8 @@ void UIInventoryWeaponManager::OnResourceAmountChange(ResourceInfoPtr changed) {
 
 void UIInventoryWeaponManager::HandleLightGunAlert() const {
     const WeaponData& gun = *Guns().GetSelectedWeaponData();
-    const bool isDue = gun.IsUnlocked() && !gun.IsFullyUpgraded() && Store().IsAmountAvailable(gun.UpgradeRequirementAmountList());
+    const bool isDue =
+        gun.IsUnlocked() && !gun.IsFullyUpgraded() && Store().IsAmountAvailable(gun.UpgradeRequirementAmountList());
     GameManager::Instance->Alert_Manager->SetAlert(AlertType::LIGHT_GUN_UPGRADE, isDue);
 }
 
@@ -182,7 +196,8 @@ void UIInventoryWeaponManager::FocusOnNewlyUnlockedGun() {
 }
 
 Tween UIInventoryWeaponManager::FocusOnItem(GunType type) {
-    const auto card = std::ranges::find_if(weaponButtons, [type](const auto& item) { return item->Weapon_Data->gunType == type; });
+    const auto card =
+        std::ranges::find_if(weaponButtons, [type](const auto& item) { return item->Weapon_Data->gunType == type; });
     const float position = InverseLerp(0, weaponButtons.size() - 1, card - weaponButtons.begin());
     KillTweens(weaponScrollRect);
     return Tweens().Property<float>(

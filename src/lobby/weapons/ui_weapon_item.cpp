@@ -25,7 +25,9 @@ void UIWeaponItem::Describe(Fields& fields) {
     fields.Action("OnClick", this, &UIWeaponItem::OnClick);
 }
 
-std::string UIWeaponItem::isNewHeaderShownKey() const { return Format("isNewHeaderShown{}", EnumName(Weapon_Data->gunType)); }
+std::string UIWeaponItem::isNewHeaderShownKey() const {
+    return Format("isNewHeaderShown{}", EnumName(Weapon_Data->gunType));
+}
 
 std::string UIWeaponItem::isUnlockParticleShownKey() const {
     return Format("isUnlockparticleShown{}", EnumName(Weapon_Data->gunType));
@@ -55,9 +57,13 @@ void UIWeaponItem::ToggleSelectedState(bool selected) {
     ToggleReadyState(isUnlocked && !selected);
 }
 
-void UIWeaponItem::SetUnlockProgress(float ratio) { unlockFill->SetFill(ratio); }
+void UIWeaponItem::SetUnlockProgress(float ratio) {
+    unlockFill->SetFill(ratio);
+}
 
-bool UIWeaponItem::ShouldShowUnlockVFX() const { return isUnlocked && !Preferences::Has(isUnlockParticleShownKey()); }
+bool UIWeaponItem::ShouldShowUnlockVFX() const {
+    return isUnlocked && !Preferences::Has(isUnlockParticleShownKey());
+}
 
 void UIWeaponItem::PlayUnlockParticle() {
     unlockParticle->Play();
@@ -69,7 +75,8 @@ void UIWeaponItem::PlayUnlockParticle() {
 void UIWeaponItem::OnClick() {
     OnClickEvent.Raise(this);
     if (isUnlocked) {
-        if (newHeader->IsActiveSelf()) GameManager::Instance->Alert_Manager->ResolveAlertOfType(AlertType::NEW_GUN_UNLOCKED);
+        if (newHeader->IsActiveSelf())
+            GameManager::Instance->Alert_Manager->ResolveAlertOfType(AlertType::NEW_GUN_UNLOCKED);
         newHeader->SetActive(false);
         Preferences::SetInt(isNewHeaderShownKey(), 1);
     }

@@ -33,7 +33,9 @@ void WeaponShowcase::Describe(Fields& fields) {
     fields.Required("selectParticle", selectParticle);
 }
 
-void WeaponShowcase::OnCreate() { viewportDrag->OnDragEvent.Subscribe(this, &WeaponShowcase::OnDrag); }
+void WeaponShowcase::OnCreate() {
+    viewportDrag->OnDragEvent.Subscribe(this, &WeaponShowcase::OnDrag);
+}
 
 void WeaponShowcase::Toggle(bool state) {
     stage->SetActive(state);

@@ -36,7 +36,8 @@ void WeaponSkinPanel::OnCreate() {
 
 void WeaponSkinPanel::SetupSkinUI(Asset<WeaponData> shownGun) {
     // A skin that was only being looked at comes off again.
-    if (shownGun == gun && currentSkinIndex != gun->GetCurrentSkinIndex()) showcase->ShowSkin(gun->GetCurrentSkinIndex());
+    if (shownGun == gun && currentSkinIndex != gun->GetCurrentSkinIndex())
+        showcase->ShowSkin(gun->GetCurrentSkinIndex());
     gun = std::move(shownGun);
     currentSkinIndex = gun->GetCurrentSkinIndex();
     for (int i = 0; i < std::ssize(skinItems); ++i) {
@@ -79,7 +80,8 @@ void WeaponSkinPanel::OnClickPurchaseSkin() {
     const WeaponSkinInfo& viewed = gun->Skins.at(currentSkinIndex);
     const Ref<ResourceManager> store = GameManager::Instance->resourceManager;
     if (viewed.isPurchased || !gun->IsUnlocked()) return;
-    if (!store->IsAmountAvailable(viewed.resourceType, viewed.Amount)) return ShowToast(skinPurchaseButton, "Not Enough Resource");
+    if (!store->IsAmountAvailable(viewed.resourceType, viewed.Amount))
+        return ShowToast(skinPurchaseButton, "Not Enough Resource");
     gun->OnPurchaseSkin(currentSkinIndex);
     store->SubtractResource(viewed.resourceType, viewed.Amount);
     SetupSkinUI(gun);

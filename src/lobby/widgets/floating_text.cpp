@@ -14,7 +14,8 @@ constexpr float sideMargin = 64;
 REGISTER_COMPONENT(FloatingText);
 
 void FloatingText::Describe(Fields& fields) {
-    fields.Required("Text", Text);fields.Required("group", group);
+    fields.Required("Text", Text);
+    fields.Required("group", group);
 }
 
 void FloatingText::SetText(const std::string& txt, Callback<> onEnd) {

@@ -17,6 +17,8 @@ void OpenPopup(Ref<UiGroup> popup, Ref<Transform> body, float punch) {
     popup->Tweens().PunchScale(body, punch, punchSeconds, {.vibrato = 1});
 }
 
-void ClosePopup(Ref<UiGroup> popup) { ToggleCanvasGroup(popup, false, fadeSeconds); }
+void ClosePopup(Ref<UiGroup> popup) {
+    ToggleCanvasGroup(popup, false, fadeSeconds);
+}
 
 }  // namespace duskline

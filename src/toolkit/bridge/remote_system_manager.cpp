@@ -27,8 +27,9 @@ void RemoteSystemManager::Describe(Fields& fields) {
 }
 
 void RemoteSystemManager::OnStart() {
-    AnalyticsManager::Instance->OnBrambleInit.Subscribe(
-        this, [this] { Use<Publisher>().WhenInitialised({this, &RemoteSystemManager::GetTQValuesAfterSQInit}); });
+    AnalyticsManager::Instance->OnBrambleInit.Subscribe(this, [this] {
+        Use<Publisher>().WhenInitialised({this, &RemoteSystemManager::GetTQValuesAfterSQInit});
+    });
 }
 
 void RemoteSystemManager::GetTQValuesAfterSQInit() {

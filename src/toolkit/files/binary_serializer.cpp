@@ -23,7 +23,8 @@ std::string LittleEndian(std::uint32_t number) {
 }
 
 std::string HeaderFor(std::string_view text) {
-    return std::string(signature) + LittleEndian(static_cast<std::uint32_t>(text.size())) + LittleEndian(Checksum(text));
+    return std::string(signature) + LittleEndian(static_cast<std::uint32_t>(text.size())) +
+           LittleEndian(Checksum(text));
 }
 
 }  // namespace

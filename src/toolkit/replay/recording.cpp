@@ -7,7 +7,8 @@ namespace duskline {
 namespace {
 
 bool AreClose(float a, float b) {
-    return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(a - b) <
+           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ float Recording::Evaluate(TrackIndex index, float time) const {
 }
 
 Recording::Pose Recording::EvaluatePoint(float elapsed) const {
-    return {{Evaluate(X, elapsed), Evaluate(Y, elapsed), Evaluate(Z, elapsed)}, FromEuler(0, Evaluate(Heading, elapsed), 0)};
+    return {{Evaluate(X, elapsed), Evaluate(Y, elapsed), Evaluate(Z, elapsed)},
+            FromEuler(0, Evaluate(Heading, elapsed), 0)};
 }
 
 int Recording::EvaluateAnim(float elapsed) const {

@@ -25,12 +25,14 @@ protected:
 /// By counting upward crossings between the two times.
 float FrequencyOf(const Samples& samples, float from, float to) {
     int crossings = 0;
-    for (std::size_t i = SampleCount(from); i < SampleCount(to); ++i) crossings += samples[i] < 0 && samples[i + 1] >= 0;
+    for (std::size_t i = SampleCount(from); i < SampleCount(to); ++i)
+        crossings += samples[i] < 0 && samples[i + 1] >= 0;
     return static_cast<float>(crossings) / (to - from);
 }
 
 TEST_F(SynthesiserTest, APatternSoundsItsNotesInTuneAndOnTime) {
-    const Samples tune = Render("{seconds: 4, tempo: 30, layers: [{wave: Sine, legato: 1, decay: 0.01, notes: 'A4 - | C#5:2 Bb2:2'}]}");
+    const Samples tune =
+        Render("{seconds: 4, tempo: 30, layers: [{wave: Sine, legato: 1, decay: 0.01, notes: 'A4 - | C#5:2 Bb2:2'}]}");
     EXPECT_NEAR(FrequencyOf(tune, 0.05f, 0.95f), 440, 2);
     EXPECT_NEAR(FrequencyOf(tune, 1.05f, 1.95f), 554.4f, 2);
     EXPECT_NEAR(FrequencyOf(tune, 2.05f, 2.95f), 116.5f, 2);
@@ -56,7 +58,8 @@ float LargestStepNearSeam(const Samples& samples) {
     constexpr std::size_t window = 400;
     float largest = 0;
     for (std::size_t i = 1; i < window; ++i) {
-        largest = std::max({largest, std::abs(samples[i] - samples[i - 1]), std::abs(samples.rbegin()[i] - samples.rbegin()[i - 1])});
+        largest = std::max(
+            {largest, std::abs(samples[i] - samples[i - 1]), std::abs(samples.rbegin()[i] - samples.rbegin()[i - 1])});
     }
     return largest;
 }
@@ -66,7 +69,8 @@ TEST_F(SynthesiserTest, EverySoundOfTheGameIsAudibleAndNeitherClipsNorClicks) {
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        const auto sound = Asset<Sound>::Find(std::filesystem::path(file).lexically_relative("sounds").replace_extension());
+        const auto sound =
+            Asset<Sound>::Find(std::filesystem::path(file).lexically_relative("sounds").replace_extension());
         const Samples samples = Synthesise(sound->Recipe());
         const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
         EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())), 0.03);

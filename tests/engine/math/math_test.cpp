@@ -46,7 +46,8 @@ TEST(MathTest, IntegerDrawsExcludeTheUpperBound) {
 }
 
 TEST(MathTest, DatesRoundTripAndImpossibleOnesAreRefused) {
-    EXPECT_EQ(FormatDateTime(ParseDateTime("02/29/2028 23:05:09").value(), "yyyy-MM-dd HH:mm:ss"), "2028-02-29 23:05:09");
+    EXPECT_EQ(FormatDateTime(ParseDateTime("02/29/2028 23:05:09").value(), "yyyy-MM-dd HH:mm:ss"),
+              "2028-02-29 23:05:09");
     for (const char* text : {"02/30/2028 00:00:00", "01/01/2028 24:00:00", "01/-1/2028 00:00:00", "soon", ""}) {
         EXPECT_FALSE(ParseDateTime(text)) << text;
     }

@@ -38,7 +38,8 @@ TEST_F(TweenTest, EveryEaseGoesFromZeroToOne) {
 }
 
 TEST_F(TweenTest, LoopsRestartReturnOrAccumulate) {
-    for (const auto& [kind, expected] : {std::pair(Loop::Restart, 1.0f), {Loop::Yoyo, 3.0f}, {Loop::Incremental, 5.0f}}) {
+    for (const auto& [kind, expected] :
+         {std::pair(Loop::Restart, 1.0f), {Loop::Yoyo, 3.0f}, {Loop::Incremental, 5.0f}}) {
         body->SetPosition({});
         const Tween tween = MoveTo(4, 1).LoopForever(kind);
         RunFor(1.25f);
@@ -73,8 +74,12 @@ TEST_F(TweenTest, CompleteAllFromACallbackSkipsTheRunningTheEndlessAndTheNew) {
 }
 
 TEST_F(TweenTest, ASequenceChainsItsStepsAndCanBeRestarted) {
-    const Tween sequence =
-        tweens.Sequence().Append(MoveTo(2, 1)).Join(tweens.Scale(body, 3, 2)).Call(Note('a')).Append(MoveTo(0, 1)).KeepAlive();
+    const Tween sequence = tweens.Sequence()
+                               .Append(MoveTo(2, 1))
+                               .Join(tweens.Scale(body, 3, 2))
+                               .Call(Note('a'))
+                               .Append(MoveTo(0, 1))
+                               .KeepAlive();
     RunFor(2.5f);
     EXPECT_NEAR(X(), 1, 1e-3f);
     RunFor(1);
@@ -114,7 +119,10 @@ TEST_F(TweenTest, OverlappingPunchesEndWhereTheFirstBegan) {
 }
 
 TEST_F(TweenTest, ASpeedBasedTweenTakesAsLongAsItsWayAndEndsWithItsTarget) {
-    tweens.Follow(body, {{3, 0, 0}, {3, 0, 3}}, 2, PathShape::Straight).SpeedBased().WithEase(Ease::Linear).OnComplete(Note('c'));
+    tweens.Follow(body, {{3, 0, 0}, {3, 0, 3}}, 2, PathShape::Straight)
+        .SpeedBased()
+        .WithEase(Ease::Linear)
+        .OnComplete(Note('c'));
     RunFor(2);
     EXPECT_LT(Distance(body->Position(), {3, 0, 1}), 1e-3f);
     body->DestroyObject();

@@ -18,7 +18,8 @@ protected:
     AssetManagerTest() { AddFile("data/parcel.yaml", "weight: 7"); }
 
     void Load(const AssetReference<Parcel>& reference) {
-        assets->LoadAsset(reference, {assets, [this](Asset<Parcel> got) { weights.push_back(got ? got->weight : -1); }});
+        assets->LoadAsset(reference,
+                          {assets, [this](Asset<Parcel> got) { weights.push_back(got ? got->weight : -1); }});
     }
 
     const Ref<AssetManager> assets = Spawn<AssetManager>("AssetManager: {}");

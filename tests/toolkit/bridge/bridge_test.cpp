@@ -54,15 +54,21 @@ TEST_F(BridgeTest, AnalyticsKeepTheirOrderTypesAndCase) {
     StudioHelper::AnalyticsStorePurchaseFree("Crate", 15, "Normal", 2);
     StudioHelper::AnalyticsTrialAutoComplete("Drone", 1, 20);
     StudioHelper::AnalyticsReviveRV(14);
-    EXPECT_THAT(Recorded(), ElementsAre(
-        R"({"kind": "custom", "name": "mixed", "params": {"data": "say \"hi\""}})",
-        HasSubstr(R"("level_start", "name": "12", "params": {"level": 12, "day_count": 0, "light_gun": "mp5", "gun_level": 3})"),
-        HasSubstr(R"({"level": 12, "time": 95, "head_shot": 7, "zone": 3, "difficulty": "veryhard"}, "complete": true, "score": 95})"),
-        HasSubstr(R"("gun_upgrade", "params": {"gun_type": "MP5", "upgrade_count": "4"})"),
-        HasSubstr(R"({"gear_type": "Vest", "gear_tier": "2", "gear_level": "1", "gear_variant": "0", "game_level": "9"})"),
-        HasSubstr(R"({"product_type": "Crate", "current_level": 15, "current_difficulty": "Normal", "day_count": 2})"),
-        HasSubstr(R"({"boss_name": "Drone", "trialIndex": 1, "current_level": 20})"),
-        HasSubstr(R"("revive_player_rv", "params": {"current_gun_level": 14})")));
+    EXPECT_THAT(
+        Recorded(),
+        ElementsAre(
+            R"({"kind": "custom", "name": "mixed", "params": {"data": "say \"hi\""}})",
+            HasSubstr(
+                R"("level_start", "name": "12", "params": {"level": 12, "day_count": 0, "light_gun": "mp5", "gun_level": 3})"),
+            HasSubstr(
+                R"({"level": 12, "time": 95, "head_shot": 7, "zone": 3, "difficulty": "veryhard"}, "complete": true, "score": 95})"),
+            HasSubstr(R"("gun_upgrade", "params": {"gun_type": "MP5", "upgrade_count": "4"})"),
+            HasSubstr(
+                R"({"gear_type": "Vest", "gear_tier": "2", "gear_level": "1", "gear_variant": "0", "game_level": "9"})"),
+            HasSubstr(
+                R"({"product_type": "Crate", "current_level": 15, "current_difficulty": "Normal", "day_count": 2})"),
+            HasSubstr(R"({"boss_name": "Drone", "trialIndex": 1, "current_level": 20})"),
+            HasSubstr(R"("revive_player_rv", "params": {"current_gun_level": 14})")));
 }
 
 TEST_F(BridgeTest, TheAnalyticsFileStaysWithinItsCap) {
@@ -83,9 +89,11 @@ TEST_F(BridgeTest, AWatchedAdSuspendsTheGameThenIsLoggedAndCompletesOnce) {
     RunFor(3);
     EXPECT_TRUE(realTimePassed);
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_THAT(Recorded(), ElementsAre(HasSubstr(R"("rewarded", "name": "Revive")"),
-        HasSubstr(R"("ad_rv_show_complete", "params": {"placement": "revive", "ad_type": "REWARDED"})"),
-        HasSubstr(R"("reward_received:revive", "params": {"data": ""})")));
+    EXPECT_THAT(
+        Recorded(),
+        ElementsAre(HasSubstr(R"("rewarded", "name": "Revive")"),
+                    HasSubstr(R"("ad_rv_show_complete", "params": {"placement": "revive", "ad_type": "REWARDED"})"),
+                    HasSubstr(R"("reward_received:revive", "params": {"data": ""})")));
 }
 
 TEST_F(BridgeTest, AnAdClosedEarlyEarnsNothingAndASecondRequestMeanwhileIsRefused) {
@@ -135,13 +143,20 @@ TEST_F(BridgeTest, AnInterstitialCompletesAtOnceAndTheBannerObeysItsSwitch) {
 
 TEST_F(BridgeTest, OnlyAUsableRemoteRecordReplacesTheDesigners) {
     std::string announced;
-    StudioHelper::OnDifficultyDataLoad.Subscribe(this, [&](Difficulty record) { announced += Format("{} ", record.extraEnemyActiveLevel); });
-    StudioHelper::OnAdsDataLoad.Subscribe(this, [&](AdsCustom record) { announced += Format("{} ", record.showBanner); });
-    StudioHelper::OnChestTimeDataLoad.Subscribe(this, [&](ChestTime record) { announced += Format("{}", record.largeChestBoxTime); });
+    StudioHelper::OnDifficultyDataLoad.Subscribe(
+        this, [&](Difficulty record) { announced += Format("{} ", record.extraEnemyActiveLevel); });
+    StudioHelper::OnAdsDataLoad.Subscribe(this,
+                                          [&](AdsCustom record) { announced += Format("{} ", record.showBanner); });
+    StudioHelper::OnChestTimeDataLoad.Subscribe(
+        this, [&](ChestTime record) { announced += Format("{}", record.largeChestBoxTime); });
     const std::pair<const char*, const char*> cases[] = {
         {"", "10 false 99"},
-        {"{Difficulty: {maxDifficultyValue: 1, extraEnemyActiveLevel: 3}, AdsCustom: {showBanner: true}, ChestTime: {}}", "3 true 120"},
-        {"{Difficulty: {extraEnemyActiveLevel: 3}, AdsCustom: {showAdsAfterLevel: 0, showBanner: true}, ChestTime: {reduceTime: 0}}", "10 false 99"},
+        {"{Difficulty: {maxDifficultyValue: 1, extraEnemyActiveLevel: 3}, AdsCustom: {showBanner: true}, ChestTime: "
+         "{}}",
+         "3 true 120"},
+        {"{Difficulty: {extraEnemyActiveLevel: 3}, AdsCustom: {showAdsAfterLevel: 0, showBanner: true}, ChestTime: "
+         "{reduceTime: 0}}",
+         "10 false 99"},
         {"{AdsCustom: {showBanner: true}, ChestTime: {largeChestBoxTime: soon}}", "10 true 99"},
         {"{AdsCustom: {showBanner: true", "10 false 99"},
     };
@@ -149,7 +164,8 @@ TEST_F(BridgeTest, OnlyAUsableRemoteRecordReplacesTheDesigners) {
         std::ofstream(dataFolder.Path() / "remote_settings.yaml") << file;
         Relaunch();
         announced.clear();
-        StartHandlers("RemoteSystemManager: {difficulty: {extraEnemyActiveLevel: 10}, chestTime: {largeChestBoxTime: 99}}");
+        StartHandlers(
+            "RemoteSystemManager: {difficulty: {extraEnemyActiveLevel: 10}, chestTime: {largeChestBoxTime: 99}}");
         EXPECT_EQ(announced, expected) << file;
     }
 }

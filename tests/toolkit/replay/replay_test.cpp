@@ -15,8 +15,9 @@ TEST_F(ReplayTest, TextKeepsOnlyTheEndsOfAStandstillAndReadsBack) {
     for (const float time : {0.0f, 1.0f, 2.0f}) run.AddSnapshot(time, std::nullopt);
     runner->SetPose({1.5f, 0, 0}, FromEuler(0, 10, 0));
     run.AddSnapshot(3, std::nullopt);
-    EXPECT_EQ(run.Serialize(), "0.000,0.00|2.000,0.00|3.000,1.50\n0.000,0.00|3.000,0.00\n0.000,0.00|3.000,0.00\n"
-                               "0.000,350.00|2.000,350.00|3.000,10.00\n");
+    EXPECT_EQ(run.Serialize(),
+              "0.000,0.00|2.000,0.00|3.000,1.50\n0.000,0.00|3.000,0.00\n0.000,0.00|3.000,0.00\n"
+              "0.000,350.00|2.000,350.00|3.000,10.00\n");
 
     const Recording read(run.Serialize());
     EXPECT_EQ(read.Serialize(), run.Serialize());
@@ -47,7 +48,8 @@ TEST_F(ReplayTest, TheShortestRunIsTheBestAndTheLimitEndsARun) {
 }
 
 TEST_F(ReplayTest, TheGhostRetracesARunAtItsOwnPace) {
-    const auto host = Spawn<NewGhost>("{NewGhost: {RecordedObj: Hare, ghost: Ghost}, children: [{name: Hare}, {name: Ghost}]}");
+    const auto host =
+        Spawn<NewGhost>("{NewGhost: {RecordedObj: Hare, ghost: Ghost}, children: [{name: Hare}, {name: Ghost}]}");
     const Ref<Transform> ghost = host->GetTransform()->Find("Ghost");
     host->StartRun();
     host->Tweens().Move(host->GetTransform()->Find("Hare"), {10, 0, 0}, 2).WithEase(Ease::Linear);

@@ -31,9 +31,10 @@ PreferenceValue Stored(const std::string& key) {
 void ExpectStored(Playthrough&, const Arguments& arguments) {
     const PreferenceValue stored = Stored(arguments.Text(0));
     const std::string& expected = arguments.Text(1);
-    const bool same = stored == PreferenceValue(expected) ||
-                      (!arguments.IsQuoted(1) && ParseInt(expected) && stored == PreferenceValue(*ParseInt(expected))) ||
-                      (!arguments.IsQuoted(1) && ParseFloat(expected) && stored == PreferenceValue(*ParseFloat(expected)));
+    const bool same =
+        stored == PreferenceValue(expected) ||
+        (!arguments.IsQuoted(1) && ParseInt(expected) && stored == PreferenceValue(*ParseInt(expected))) ||
+        (!arguments.IsQuoted(1) && ParseFloat(expected) && stored == PreferenceValue(*ParseFloat(expected)));
     if (!same) throw ScriptFailure("it is " + ToJson(stored));
 }
 
@@ -45,10 +46,8 @@ void ExpectEvent(Playthrough& game, const Arguments& arguments) {
 }
 
 const Command commands[] = {
-    {"until TEXT [S]", WaitForText},
-    {"expect TEXT", Expect},
-    {"expect-no TEXT", ExpectNo},
-    {"expect-stored KEY VALUE", ExpectStored},
+    {"until TEXT [S]", WaitForText},    {"expect TEXT", Expect},
+    {"expect-no TEXT", ExpectNo},       {"expect-stored KEY VALUE", ExpectStored},
     {"expect-event NAME", ExpectEvent},
 };
 

@@ -57,7 +57,7 @@ void Tree(Playthrough&, const Arguments& arguments) {
 
 const Command commands[] = {
     {"shot FILE.png", Shot}, {"texts", Texts}, {"stored", Stored},
-    {"events", Events}, {"stats", Stats}, {"tree [NAME] [DEPTH]", Tree},
+    {"events", Events},      {"stats", Stats}, {"tree [NAME] [DEPTH]", Tree},
 };
 
 }  // namespace

@@ -60,8 +60,8 @@ void Monkey(Playthrough& game, const Arguments& arguments) {
 }
 
 const Command commands[] = {
-    {"tap TEXT|NAME|X [Y]", Tap}, {"press X Y", Press}, {"move X Y S", Move}, {"release", Release},
-    {"type TEXT", Type}, {"key KEY", PressKey}, {"monkey S", Monkey},
+    {"tap TEXT|NAME|X [Y]", Tap}, {"press X Y", Press},  {"move X Y S", Move}, {"release", Release},
+    {"type TEXT", Type},          {"key KEY", PressKey}, {"monkey S", Monkey},
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ void Option(Playthrough& game, const Arguments& arguments) {
     DebugConsole& console = Use<DebugConsole>();
     const std::string& name = arguments.Text(0);
     const bool done = arguments.Count() == 1 ? console.Run(name) : console.Set(name, arguments.Text(1));
-    if (!done) throw ScriptFailure(arguments.Count() == 1 ? "there is no such operation" : "no such option takes that value");
+    if (!done)
+        throw ScriptFailure(arguments.Count() == 1 ? "there is no such operation" : "no such option takes that value");
     game.Frame();
 }
 

@@ -10,7 +10,7 @@ inline constexpr int sampleRate = 44100;
 using Samples = std::vector<float>;
 
 inline size_t SampleCount(float seconds) {
-    return static_cast<size_t>(static_cast<double>(seconds) * sampleRate + 0.5);
+    return static_cast<size_t>(std::lround(static_cast<double>(seconds) * sampleRate));
 }
 
 /// A two-pole state-variable filter that stays stable while its frequency sweeps.

@@ -22,9 +22,13 @@ float CanvasDetail(float pixelsPerUnit) {
 }
 
 /// The next half octave.
-float WorldDetail(float pixelsPerUnit) { return std::exp2(std::ceil(2 * std::log2(pixelsPerUnit)) / 2); }
+float WorldDetail(float pixelsPerUnit) {
+    return std::exp2(std::ceil(2 * std::log2(pixelsPerUnit)) / 2);
+}
 
-bool IsInFront(const Projection& projection) { return projection.toClip[3].w > 0 && std::isnormal(projection.Scale()); }
+bool IsInFront(const Projection& projection) {
+    return projection.toClip[3].w > 0 && std::isnormal(projection.Scale());
+}
 
 bool Shows(const Camera& camera, const Component& component) {
     return camera.layers.Contains(component.GetObject()->GetLayer());

@@ -1,6 +1,5 @@
 #include "engine/ui/drawing/ui_painter.h"
 
-
 namespace duskline {
 namespace {
 
@@ -9,7 +8,9 @@ constexpr int largestLetterPixels = 400;
 /// A plain colour over more pixels than this is worth a draw call of its own.
 constexpr float ownCallPixels = 20000;
 
-float ValueAt(Vec3 line, Vec2 point) { return Dot(line, Vec3(point, 1)); }
+float ValueAt(Vec3 line, Vec2 point) {
+    return Dot(line, Vec3(point, 1));
+}
 
 /// The part of a convex polygon where the line is not negative.
 void CutPolygon(const std::vector<Vec2>& polygon, Vec3 line, std::vector<Vec2>& kept) {
@@ -28,7 +29,9 @@ Color Greyed(Color color) {
 }
 
 std::array<std::uint8_t, 4> PremultipliedBytes(Color color, float alpha, bool additive) {
-    const auto byte = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * Clamp01(alpha) * 255 + 0.5f); };
+    const auto byte = [alpha](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * Clamp01(alpha) * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
@@ -61,7 +64,9 @@ void UiPainter::Turn(Vec2 centre, float degrees) {
     Place(placement);
 }
 
-bool UiPainter::Shows(const Rect& area) const { return placement.projection.BoxOf(area).Overlaps(placement.clip); }
+bool UiPainter::Shows(const Rect& area) const {
+    return placement.projection.BoxOf(area).Overlaps(placement.clip);
+}
 
 void UiPainter::Image(const Sprite* sprite, const Rect& area, Brush brush) {
     if (placement.grey && brush.look == SpriteLook::Plain) brush.look = SpriteLook::Grey;

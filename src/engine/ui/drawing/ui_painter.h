@@ -36,7 +36,9 @@ public:
     /// While it lasts, only what lies where both lines are positive is drawn.
     class Cut {
     public:
-        Cut(UiPainter& painter, Vec3 first, Vec3 second) : lines(painter.cuts) { lines.insert(lines.end(), {first, second}); }
+        Cut(UiPainter& painter, Vec3 first, Vec3 second) : lines(painter.cuts) {
+            lines.insert(lines.end(), {first, second});
+        }
         Cut(const Cut&) = delete;
         ~Cut() { lines.resize(lines.size() - 2); }
 

@@ -1,9 +1,9 @@
 #include "engine/ui/text/font.h"
 
-#include <ft2build.h>
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <ft2build.h>
 
 namespace duskline {
 namespace {
@@ -44,7 +44,8 @@ GlyphPicture PictureOf(const FT_BitmapGlyphRec& glyph, int oversampling) {
         }
     }
     const Vec2 perPixel(oversampling, 1);
-    return {std::move(picture), {Vec2(glyph.left - 1, glyph.top - height - 1) / perPixel, Vec2(width + 2, height + 2) / perPixel}};
+    return {std::move(picture),
+            {Vec2(glyph.left - 1, glyph.top - height - 1) / perPixel, Vec2(width + 2, height + 2) / perPixel}};
 }
 
 }  // namespace
@@ -63,7 +64,9 @@ Font::Font(const char* file) {
     capHeight = static_cast<float>(UnscaledMetrics(face, 'H').horiBearingY) / face->units_per_EM;
 }
 
-FT_FaceRec_* Font::FaceFor(char32_t code) const { return FT_Get_Char_Index(face, code) ? face : Of(Typeface::Bold).face; }
+FT_FaceRec_* Font::FaceFor(char32_t code) const {
+    return FT_Get_Char_Index(face, code) ? face : Of(Typeface::Bold).face;
+}
 
 float Font::Advance(char32_t code) {
     const auto [entry, added] = advances.try_emplace(code);
@@ -86,7 +89,8 @@ GlyphPicture Font::Render(char32_t code, int pixelSize, float outline) {
     FT_Matrix widen{oversampling << 16, 0, 0, 1 << 16};
     FT_Glyph_Transform(glyph, &widen, nullptr);
     const bool drawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
-    GlyphPicture result = drawn ? PictureOf(*reinterpret_cast<FT_BitmapGlyph>(glyph), oversampling) : GlyphPicture{Picture(1, 1), {}};
+    GlyphPicture result =
+        drawn ? PictureOf(*reinterpret_cast<FT_BitmapGlyph>(glyph), oversampling) : GlyphPicture{Picture(1, 1), {}};
     FT_Done_Glyph(glyph);
     return result;
 }

@@ -63,7 +63,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         const int length = std::countl_one(lead);
         char32_t code = lead & (0x7F >> length);
         int read = 1;
-        for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read) code = code << 6 | (text[i++] & 0x3F);
+        for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read)
+            code = code << 6 | (text[i++] & 0x3F);
         characters += length == 0 || (length > 1 && length <= 4 && read == length) ? code : replacement;
     }
     return characters;

@@ -35,7 +35,9 @@ void TextBlock::SetFontSize(float value) {
     layout.reset();
 }
 
-int TextBlock::CharacterCount() const { return static_cast<int>(LettersOf(text, markup, style.size).size()); }
+int TextBlock::CharacterCount() const {
+    return static_cast<int>(LettersOf(text, markup, style.size).size());
+}
 
 void TextBlock::SetMarkupEnabled(bool value) {
     markup = value;
@@ -57,7 +59,8 @@ void TextBlock::PaintText(UiPainter& painter, const Rect& area, Vec2 box, Color 
     const TextLayout& set = LayoutIn(box);
     const Rect block = set.AreaIn(area, style.align);
     if (!painter.Shows(UiEdges{Vec2(style.size), Vec2(style.size)}.Grow(block))) return;
-    const auto shown = std::span(set.letters).first(std::clamp<std::ptrdiff_t>(visibleCharacters, 0, std::ssize(set.letters)));
+    const auto shown =
+        std::span(set.letters).first(std::clamp<std::ptrdiff_t>(visibleCharacters, 0, std::ssize(set.letters)));
     const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a);
     const auto paintInk = [&](float drop) {
         for (const auto& [letter, pen] : shown) {

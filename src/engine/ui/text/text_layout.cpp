@@ -29,7 +29,9 @@ public:
     }
 
 private:
-    float AdvanceOf(const Letter& letter) const { return (font.Advance(letter.code) + style.letterSpacing) * letter.size; }
+    float AdvanceOf(const Letter& letter) const {
+        return (font.Advance(letter.code) + style.letterSpacing) * letter.size;
+    }
 
     /// Without the spaces at its end.
     float WidthOf(Line line) const {
@@ -61,7 +63,8 @@ private:
     void Append(Line line, TextLayout& layout) const {
         const float height = std::ranges::max(line, {}, &Letter::size).size;
         layout.size.y += layout.letters.empty() ? height : height * style.lineSpacing;
-        Vec2 pen((layout.size.x - WidthOf(line)) * SharesOf(style.align).x, height * (1 - font.CapHeight()) / 2 - layout.size.y);
+        Vec2 pen((layout.size.x - WidthOf(line)) * SharesOf(style.align).x,
+                 height * (1 - font.CapHeight()) / 2 - layout.size.y);
         for (const Letter& letter : line) {
             layout.letters.push_back({letter, pen});
             pen.x += AdvanceOf(letter);

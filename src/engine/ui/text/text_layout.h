@@ -11,7 +11,9 @@ struct TextLayout {
     static TextLayout Fitted(const std::vector<Letter>& letters, const TextStyle& style, Vec2 box);
 
     /// Where the block lies when it is aligned in that area.
-    Rect AreaIn(const Rect& area, UiAlign align) const { return {area.min + (area.size - size) * SharesOf(align), size}; }
+    Rect AreaIn(const Rect& area, UiAlign align) const {
+        return {area.min + (area.size - size) * SharesOf(align), size};
+    }
 
     struct Placed {
         Letter letter;

@@ -1,6 +1,5 @@
 #include "engine/ui/text/text_style.h"
 
-
 namespace duskline {
 
 void TextStyle::Describe(Fields& fields) {

@@ -38,6 +38,18 @@ bool IsTextVisible(std::string_view part) {
     return std::ranges::any_of(VisibleTexts(), [&](const std::string& text) { return Holds(text, part); });
 }
 
+std::vector<std::string> VisibleTextsOn(std::string_view path) {
+    const std::vector<Ref<SceneObject>> holders = ObjectsNamed(path);
+    std::vector<std::string> texts;
+    for (const VisibleText& shown : Use<UiSystem>().VisibleTexts()) {
+        const auto holds = [&](Ref<SceneObject> holder) {
+            return shown.source && shown.source->GetTransform()->IsWithin(holder->GetTransform());
+        };
+        if (std::ranges::any_of(holders, holds)) texts.push_back(shown.text);
+    }
+    return texts;
+}
+
 std::optional<Vec2> ReachText(std::string_view text) {
     std::optional<Vec2> partMatch, wholeMatch;
     for (const VisibleText& shown : Use<UiSystem>().VisibleTexts()) {

@@ -9,6 +9,8 @@ namespace duskline {
 /// In drawing order.
 std::vector<std::string> VisibleTexts();
 bool IsTextVisible(std::string_view part);
+/// Those on or below any object with that name or the end of that path.
+std::vector<std::string> VisibleTextsOn(std::string_view path);
 
 /// The middle of a visible text that is, or else contains, this one; nothing unless a touch there would reach it.
 std::optional<Vec2> ReachText(std::string_view text);

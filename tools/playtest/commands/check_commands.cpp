@@ -6,6 +6,7 @@ namespace duskline {
 namespace {
 
 constexpr float untilPatienceSeconds = 30;
+constexpr float countUpSeconds = 5;
 
 void WaitForText(Playthrough& game, const Arguments& arguments) {
     const auto isShown = [&] { return IsTextVisible(arguments.Text(0)); };
@@ -18,6 +19,11 @@ void Expect(Playthrough&, const Arguments& arguments) {
 
 void ExpectNo(Playthrough&, const Arguments& arguments) {
     if (IsTextVisible(arguments.Text(0))) throw ScriptFailure("it is visible");
+}
+
+void ExpectOn(Playthrough& game, const Arguments& arguments) {
+    const auto reads = [&] { return std::ranges::count(VisibleTextsOn(arguments.Text(0)), arguments.Text(1)) > 0; };
+    if (!game.WaitUntil(reads, countUpSeconds)) throw ScriptFailure("it reads otherwise");
 }
 
 /// The preference of that key, or else the record's text.
@@ -48,7 +54,7 @@ void ExpectEvent(Playthrough& game, const Arguments& arguments) {
 const Command commands[] = {
     {"until TEXT [S]", WaitForText},    {"expect TEXT", Expect},
     {"expect-no TEXT", ExpectNo},       {"expect-stored KEY VALUE", ExpectStored},
-    {"expect-event NAME", ExpectEvent},
+    {"expect-event NAME", ExpectEvent}, {"expect-on NAME TEXT", ExpectOn},
 };
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "core/map/map_progression_ui.h"
+#include "core/progression/level_progression_manager.h"
+#include "engagement/leaderboard/leader_board_manager.h"
+#include "engagement/leaderboard/leaderboard_and_league_manager.h"
+#include "engine/platform/input.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_system.h"
+#include "lobby/dialogs/ui_lobby_common_canvas.h"
+#include "lobby/shell/ui_lobby_manager.h"
+#include "support/game_test.h"
+
+namespace duskline {
+namespace {
+
+class LobbyTest : public GameTest {
+protected:
+    void OpenLobby(int levelsWon, int levelIndex) {
+        Preferences::SetInt("level_system_IncrementalCurrentLevel", levelsWon);
+        Preferences::SetInt("level_system_currentLevel", levelIndex);
+        StartGame();
+        Game().LoadLobby();
+        ASSERT_TRUE(RunUntil([] { return UILobbyManager::Instance && !Game().levelProgressionManager->IsLoading(); }));
+    }
+
+    template <class T>
+    static Ref<T> Find() {
+        return Scenes::FindObject("Lobby")->GetInChildren<T>(Search::IncludeInactive);
+    }
+
+    void Tap(const std::string& path) {
+        InputFeed::Press(Use<UiSystem>().VisibleCentre(Scenes::FindObject(path)->Get<UiRect>()).value());
+        Frames();
+        InputFeed::Release();
+        Frames();
+    }
+};
+
+TEST_F(LobbyTest, AQuestionTakesOnlyItsFirstAnswer) {
+    OpenLobby(3, 3);
+    std::string answers;
+    const Ref<UiLobbyCommonCanvas> dialogs = UILobbyManager::Instance->uiLobbyCommonCanvas;
+    dialogs->Show("CONFIRM", {dialogs, [&] { answers += "yes"; }}, {dialogs, [&] { answers += "no"; }});
+    RunFor(1);
+    for (const char* button : {"YesButton", "YesButton", "NoButton"}) Tap(std::string("Question/") + button);
+    RunFor(1);
+    EXPECT_EQ(answers, "yes");
+}
+
+TEST_F(LobbyTest, TheMapStillMarksItsBossAfterTheCampaignWraps) {
+    OpenLobby(41, 5);
+    const std::vector<Ref<ProgressionItem>> nodes = Find<MapProgressionUI>()->items;
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_TRUE(nodes[1]->IsSelected);
+    std::vector<std::string> texts;
+    for (const auto& text : nodes[3]->GetAllInChildren<UiText>()) texts.push_back(text->Text());
+    EXPECT_THAT(texts, testing::IsSupersetOf({"044", "BOSS"}));
+}
+
+TEST_F(LobbyTest, ALeaguePeriodEndsOnceWithBothCountdownsRunning) {
+    Preferences::SetString("league_end_time", FormatDateTime(now + std::chrono::seconds(20)));
+    OpenLobby(3, 3);
+    const Ref<LeaderBoardManager> board = Find<LeaderBoardManager>();
+    leaderboard::PlayerProfile mine = board->MyProfile();
+    mine.serial = 10;
+    LeaderBoardManager::Save(mine);
+    LeaderboardAndLeagueManager::Instance->ShowLeague();
+    LeaderboardAndLeagueManager::Instance->ShowLeaderboard(0, {});
+    RunFor(5);
+    const int finalRank = board->MyProfile().serial;
+
+    RunFor(20);
+    EXPECT_EQ(board->MyProfile().currentLeague, LeagueType::SILVER);
+    EXPECT_EQ(board->MyProfile().previousLeaugeSerial, finalRank);
+}
+
+}  // namespace
+}  // namespace duskline

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "economy/gear/stored_gear.h"
 #include "economy/resources/resource_manager.h"
 #include "toolkit/foundations/lists.h"
 
@@ -9,40 +10,6 @@ namespace duskline {
 namespace {
 
 constexpr char gearSelectedResourceDataKey[] = "DV_GearSelectedResourceDataKey";
-
-/// What tells an equipped item from the other owned ones, as far as they differ at all.
-struct SelectedItem {
-    struct Variant {
-        int Index = 0;
-
-        void Describe(Fields& fields) { fields.Required("Index", Index); }
-        bool operator==(const Variant&) const = default;
-    };
-
-    int type = 0;
-    int Amount = 1;
-    int Tier = 1;
-    int Level = 1;
-    Variant variant;
-
-    static SelectedItem Of(const ResourceInfo& item) {
-        return {static_cast<int>(item.resourceType), 1, item.Tier, item.Level, {item.resourceVariant.Index}};
-    }
-    void Describe(Fields& fields) {
-        fields.Required("ResourceType", type);
-        fields.Optional("Amount", Amount);
-        fields.Required("Tier", Tier);
-        fields.Required("Level", Level);
-        fields.Required("ResourceVariant", variant);
-    }
-    bool operator==(const SelectedItem&) const = default;
-};
-
-struct SelectedResourceInfoData {
-    std::vector<SelectedItem> resourceInfos;
-
-    void Describe(Fields& fields) { fields.Optional("resourceInfos", resourceInfos); }
-};
 
 ResourceManager& Store() {
     return *GameManager::Instance->resourceManager;
@@ -66,13 +33,13 @@ void GearsManager::InItAtGameStart(Callback<> onComplete) {
 }
 
 void GearsManager::LoadSelected() {
-    const auto record = Records::Load<SelectedResourceInfoData>(gearSelectedResourceDataKey);
+    const auto record = Records::Load<StoredGearList>(gearSelectedResourceDataKey);
     if (!record) return;
-    for (const SelectedItem& saved : record->resourceInfos) {
+    for (const StoredGearItem& saved : record->resourceInfos) {
         const auto type = static_cast<ResourceType>(saved.type);
         if (!Contains(resourceTypes, type)) continue;
         const auto* owned =
-            FindFirst(allMergeableResourceInfos, [&](const auto& item) { return SelectedItem::Of(*item) == saved; });
+            FindFirst(allMergeableResourceInfos, [&](const auto& item) { return StoredGearItem::Of(*item) == saved; });
         MergeableManager::OnEquip(owned ? *owned
                                         : Store().NewRecord(type, 1, saved.variant.Index, saved.Tier, saved.Level));
     }
@@ -80,9 +47,7 @@ void GearsManager::LoadSelected() {
 
 void GearsManager::SaveSelected() {
     OnCombatPowerChangeEvent.Raise();
-    SelectedResourceInfoData record;
-    for (const ResourceInfoPtr& item : selectedResourceInfos) record.resourceInfos.push_back(SelectedItem::Of(*item));
-    Records::Save(gearSelectedResourceDataKey, record);
+    Records::Save(gearSelectedResourceDataKey, StoredGearList::Of(selectedResourceInfos));
 }
 
 void GearsManager::OnEquip(ResourceInfoPtr item) {

@@ -20,12 +20,14 @@ public:
     /// The selection panel has closed, or the tab has been left.
     Event<> OnBackEvent;
 
+    /// Shows or hides the character on display.
+    void OnToggleCharacterTab(bool state);
+
 private:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void SetupSelectionButtons();
     void RefershButtonStates();
-    void OnToggleCharacterTab(bool state);
     void ToggleSelectionPanel(bool open);
     void OnClickWayfarersButton();
     void OnClickBack();

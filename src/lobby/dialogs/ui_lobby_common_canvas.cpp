@@ -38,7 +38,8 @@ void UiLobbyCommonCanvas::Describe(Fields& fields) {
     fields.Required("achievementUnlockShine", achievementUnlockShine);
 }
 
-void UiLobbyCommonCanvas::Show(const std::string& title, Callback<> onYes, Callback<> onNo) {
+void UiLobbyCommonCanvas::Show(const std::string& title, Callback<> onYes, Callback<> onNo, bool isOverPanel) {
+    restoresBottomBar = !isOverPanel;
     titleText->SetText(title);
     yesButton->SetOnClick(this, [=, this] { Hide(onYes); });
     noButton->SetOnClick(this, [=, this] { Hide(onNo); });
@@ -54,7 +55,8 @@ void UiLobbyCommonCanvas::Hide(Callback<> onComplete) {
         contentHolderCanvasGroup->SetActive(false);
         onComplete();
     });
-    UILobbyManager::Instance->ToggleTopAndBottomPanels(true);
+    UILobbyManager::Instance->ShowHeader();
+    if (restoresBottomBar) UILobbyManager::Instance->ToggleBottomTab(true);
 }
 
 void UiLobbyCommonCanvas::ShowResourceInfo(ResourceType resourceType) {

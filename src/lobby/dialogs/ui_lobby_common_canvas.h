@@ -19,7 +19,8 @@ public:
     Ref<DifficultyPromptMenu> difficultyPromptMenu;
 
     /// Asks a question, and takes only the first answer. The header and the bottom bar hide meanwhile.
-    void Show(const std::string& title, Callback<> onYes, Callback<> onNo = {});
+    /// Asked over a panel, it leaves the bottom bar for that panel to bring back.
+    void Show(const std::string& title, Callback<> onYes, Callback<> onNo = {}, bool isOverPanel = false);
     /// Brings the header and the bottom bar back at once, and calls back when the question has faded.
     void Hide(Callback<> onComplete = {});
 
@@ -49,6 +50,7 @@ private:
     Ref<UiRect> achievementUnlockIcon;
     Ref<UiShine> achievementUnlockShine;
     Tween achievementUnlockSequence;
+    bool restoresBottomBar = true;
 };
 
 }  // namespace duskline

@@ -2,12 +2,16 @@
 
 #include "combat/hud/input_manager.h"
 #include "core/game_manager.h"
+#include "economy/merge/ui_merge_system.h"
+#include "economy/merge/ui_merging_view_manager.h"
 #include "engine/core/type_name.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_canvas.h"
 #include "lobby/characters/ui_inventory_character_manager.h"
 #include "lobby/dialogs/ui_get_missing_resource.h"
 #include "lobby/dialogs/ui_lobby_common_canvas.h"
+#include "lobby/gear/ui_inventory_gear_manager.h"
+#include "lobby/gear/ui_inventory_selected_gear_manager.h"
 #include "lobby/home/ui_main_menu.h"
 #include "lobby/settings/setting_menu.h"
 #include "lobby/weapons/ui_inventory_weapon_manager.h"
@@ -47,6 +51,10 @@ void UILobbyManager::OnLoaded() {
     Link(uIMainMenu);
     Link(uIInventoryWeaponManager);
     Link(uIInventoryCharacterManager);
+    Link(uiInventoryGearManager);
+    Link(uiInventorySelectedGearManager);
+    Link(UiMergeSystem);
+    Link(uIMergingViewManager);
     Link(uiLobbyCommonCanvas);
     Link(bottomNavTabSystem);
     Link(uIGetMissingResource);

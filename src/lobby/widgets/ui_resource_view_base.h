@@ -26,6 +26,7 @@ public:
     Tween SetValue(int amount, float duration);
     int CurrentAmount() const { return currentAmount; }
     Ref<UiImage> Icon() const { return icon; }
+    Ref<UiText> AmountText() const { return amountText; }
 
     /// The plus button works once the shop has opened.
     void UpdateResourceViewButtonActivity();

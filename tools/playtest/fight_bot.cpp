@@ -14,6 +14,7 @@
 #include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
+#include "economy/resources/resource_manager.h"
 #include "enemies/bosses/base_boss.h"
 #include "enemies/enemy_core.h"
 #include "engine/camera/camera.h"
@@ -22,8 +23,6 @@
 #include "engine/ui/ui_rect.h"
 #include "lobby/settings/setting_manager.h"
 #include "playtest/screen_reader.h"
-#include "toolkit/screen/common_stuffs.h"
-#include "toolkit/tutorial/ui_focus.h"
 
 namespace duskline {
 namespace {
@@ -36,6 +35,7 @@ constexpr float degreesPerSecond = 70;
 /// The share of its error that it corrects in a frame.
 constexpr float eagerness = 0.2f;
 constexpr float sightMetres = 80;
+constexpr float medkitPercentage = 35;
 /// Where the thumb rests, as shares of the screen.
 const Vec2 restingPlace{0.5f, 0.38f};
 
@@ -53,9 +53,16 @@ Vec3 MiddleOf(const Collider& collider) {
     return collider.WorldVolume().center;
 }
 
+/// The point beside the player that the line of sight goes through, however the camera turns.
+Vec3 CameraPivot() {
+    const Ref<Transform> camera = Camera::Main()->GetTransform();
+    const Vec3 head = PlayerEntity::instance->GetTransform()->Position() + axis::up * World::UnCoverHeight;
+    return camera->Position() + camera->Forward() * Dot(head - camera->Position(), camera->Forward());
+}
+
 /// Behind cover, it judges from where it would be once it is up.
 Vec3 Eye() {
-    if (Input::IsTouching()) return Camera::Main()->GetTransform()->Position();
+    if (Input::IsTouching()) return CameraPivot();
     return SectorManager::CurrentZone()->PlayerCover->UncoverPoint->Position() + axis::up * World::UnCoverHeight;
 }
 
@@ -82,6 +89,10 @@ Ref<Collider> BestTarget() {
     return best;
 }
 
+bool IsLevelRunning() {
+    return LevelManager::Instance && LevelManager::Instance->IsRunning();
+}
+
 bool CanFight() {
     return PlayerEntity::instance && GameManager::Instance->inputManager->HasInput &&
            SectorManager::CurrentZone()->IsZoneStart();
@@ -92,10 +103,14 @@ Vec2 Trigger() {
     return UIManager::Instance->uIShoot->shootButtonRect->ScreenArea().Centre();
 }
 
-/// Where a tutorial wants a tap.
-std::optional<Vec2> SpotlightTarget() {
-    const Ref<UiRect> lit = CommonStuffs::Instance->uIFocus->RelayTarget();
-    return lit ? ReachObject(lit->GetObject()) : std::nullopt;
+float HealthPercentage() {
+    return PlayerEntity::instance->Get<PlayerHealthController>()->GetPlayerRemainingHealthPercentage();
+}
+
+std::optional<Vec2> ReachNeededMedkit() {
+    if (!CanFight() || HealthPercentage() > medkitPercentage) return std::nullopt;
+    if (GameManager::Instance->resourceManager->AmountOf(ResourceType::MedkitConsumable) == 0) return std::nullopt;
+    return ReachNamed("ConsumableBar/Medkit");
 }
 
 }  // namespace
@@ -106,10 +121,9 @@ FightBot::FightBot(Playthrough& game) : game(game), finger(game) {
 
 void FightBot::Fight(float seconds, std::string_view untilText) {
     const float deadline = game.Seconds() + seconds;
-    const auto isRunning = [] { return LevelManager::Instance && LevelManager::Instance->IsRunning(); };
-    if (!game.WaitUntil(isRunning, seconds)) throw ScriptFailure("no level started");
+    if (!game.WaitUntil(IsLevelRunning, seconds)) throw ScriptFailure("no level started");
     isReviveOffered = false;
-    while (isRunning() && !isReviveOffered && (untilText.empty() || !IsTextVisible(untilText))) {
+    while (IsLevelRunning() && !isReviveOffered && (untilText.empty() || !IsTextVisible(untilText))) {
         if (game.Seconds() > deadline) {
             const Ref<Zone> zone = SectorManager::CurrentZone();
             throw ScriptFailure(Format("the fight goes on: {} enemies are left in zone {}",
@@ -120,11 +134,18 @@ void FightBot::Fight(float seconds, std::string_view untilText) {
     finger.Release();
 }
 
+void FightBot::FightFor(float seconds) {
+    if (!game.WaitUntil(IsLevelRunning, seconds)) throw ScriptFailure("no level started");
+    for (const float end = game.Seconds() + seconds; IsLevelRunning() && game.Seconds() < end;) Act();
+}
+
 void FightBot::Act() {
-    if (const auto lit = SpotlightTarget()) {
+    if (const auto lit = ReachSpotlight()) {
         game.Wait(reactionSeconds);
         return finger.Tap(*lit);
     }
+    if (CanFight()) lowestHealthPercentage = std::min(lowestHealthPercentage, HealthPercentage());
+    if (const auto medkit = ReachNeededMedkit()) return finger.Tap(*medkit);
     if (!CanFight() || PlayerEntity::instance->avatarEntity->isReloading() || IsPinnedDown()) return Duck();
 
     Look();

@@ -15,6 +15,9 @@ public:
     /// Waits for a level, and returns once that has ended or a revive is offered; throws after that many seconds.
     /// With a text, it also returns as soon as that is visible.
     void Fight(float seconds, std::string_view untilText = {});
+    /// Breaks off after that long, with the finger where it is.
+    void FightFor(float seconds);
+    float LowestHealthPercentage() const { return lowestHealthPercentage; }
 
 private:
     /// Each lets at least one frame pass.
@@ -33,6 +36,7 @@ private:
     float readyTime = 0;
     float lastSightTime = 0;
     float lastHealth = 0;
+    float lowestHealthPercentage = 100;
     float pinnedUntil = 0;
     bool isReviveOffered = false;
 };

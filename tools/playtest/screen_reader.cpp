@@ -1,7 +1,10 @@
 #include "playtest/screen_reader.h"
 
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_text.h"
+#include "toolkit/screen/common_stuffs.h"
+#include "toolkit/tutorial/ui_focus.h"
 
 namespace duskline {
 namespace {
@@ -72,6 +75,19 @@ std::optional<Vec2> ReachNamed(std::string_view path) {
         if (const std::optional<Vec2> point = ReachObject(object)) return point;
     }
     return std::nullopt;
+}
+
+std::optional<Vec2> ReachButton(std::string_view caption) {
+    for (const VisibleText& shown : Use<UiSystem>().VisibleTexts()) {
+        if (shown.text != caption || !shown.source || !shown.source->GetInParents<UiButton>()) continue;
+        if (Use<UiSystem>().WouldReach(shown.centre, shown.source->Get<UiRect>())) return shown.centre;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> ReachSpotlight() {
+    const Ref<UiRect> lit = CommonStuffs::Instance ? CommonStuffs::Instance->uIFocus->RelayTarget() : nullptr;
+    return lit ? ReachObject(lit->GetObject()) : std::nullopt;
 }
 
 std::vector<Ref<SceneObject>> ObjectsNamed(std::string_view path) {

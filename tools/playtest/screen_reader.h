@@ -17,6 +17,10 @@ std::optional<Vec2> ReachText(std::string_view text);
 /// The same for an object, and for any active object with that name or the end of that path.
 std::optional<Vec2> ReachObject(Ref<SceneObject> object);
 std::optional<Vec2> ReachNamed(std::string_view path);
+/// The same for a button with exactly that caption.
+std::optional<Vec2> ReachButton(std::string_view caption);
+/// Where a tutorial wants a tap.
+std::optional<Vec2> ReachSpotlight();
 
 /// Every object with that name or the end of that path, active or not.
 std::vector<Ref<SceneObject>> ObjectsNamed(std::string_view path);

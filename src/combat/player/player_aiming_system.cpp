@@ -6,6 +6,7 @@
 #include "core/game_constant.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
+#include "core/zones/cover_entity.h"
 #include "core/zones/sector.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
@@ -146,7 +147,13 @@ void PlayerAimingSystem::OnPointerUp() {
     GameFlowManager::OnTargetLost(lastTarget);
 }
 
+void PlayerAimingSystem::LookPast(const CoverEntity& cover) {
+    const bool leansLeft = cover.coverType == CoverType::High && cover.shoulderType == ShoulderType::Left;
+    CameraController::Instance->SetShootingShoulderOffset(shoulderCamOffset * Vec3(leansLeft ? -1 : 1, 1, 1));
+}
+
 void PlayerAimingSystem::OnZoneStart(Ref<Zone> zone) {
+    LookPast(*zone->PlayerCover);
     if (!zone->isBossAvailable) CanAim = shouldRotateBody = true;
     zoneCompleteSeq.Kill();
     ResetAimCamera();

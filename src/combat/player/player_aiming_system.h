@@ -6,6 +6,7 @@
 namespace duskline {
 
 class AvatarEntity;
+class CoverEntity;
 class Zone;
 
 /// In degrees: x is pitch, y yaw.
@@ -44,6 +45,8 @@ private:
     void OnPointerDown();
     void OnDrag(Vec2 delta);
     void OnPointerUp();
+    /// Puts the camera over the shoulder that leans out.
+    void LookPast(const CoverEntity& cover);
     void OnZoneStart(Ref<Zone> zone);
     void OnZoneComplete();
 

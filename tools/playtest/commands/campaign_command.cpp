@@ -1,0 +1,91 @@
+#include "combat/guns/weapon_data_manager.h"
+#include "core/difficulty/difficulty_manager.h"
+#include "core/game_manager.h"
+#include "core/level/level_manager.h"
+#include "core/progression/level_progression_manager.h"
+#include "economy/characters/playable_character_manager.h"
+#include "economy/resources/resource_manager.h"
+#include "playtest/command.h"
+#include "playtest/fight_bot.h"
+#include "playtest/lobby_bot.h"
+
+namespace duskline {
+namespace {
+
+constexpr int mostTries = 8;
+constexpr float longestFightSeconds = 300;
+
+bool IsFightOn() {
+    return LevelManager::Instance && LevelManager::Instance->IsRunning() &&
+           !GameManager::Instance->levelProgressionManager->IsLoading();
+}
+
+bool IsReadyToPlay() {
+    return IsFightOn() || MenuBot::IsHome();
+}
+
+/// The gun and the character as the lobby numbers them, and how far the enemy has been strengthened.
+std::string Loadout() {
+    const GameManager& game = *GameManager::Instance;
+    const auto gun = game.weaponDataManager->GetSelectedWeaponData();
+    const auto character = game.playableCharacterManager->GetSelectedPlayableCharacterData();
+    return Format("{} {} | {} {} | {:.1f} | {:.1f}", gun->Title, gun->currentUpgradeLevel + 1,
+                  EnumName(character->playableCharacterType), character->currentUpgradeLevel,
+                  game.difficultyManager->healthMultiplication / static_cast<float>(gun->currentUpgradeLevel + 1),
+                  game.difficultyManager->damageMultiplication);
+}
+
+/// Plays level after level, and prints a row of a Markdown table for each.
+class Campaigner {
+public:
+    Campaigner(Playthrough& game, bool spends) : game(game), menus(game), spends(spends) {}
+
+    void WinLevel() {
+        const int level = LevelProgressionManager::LevelNumber();
+        for (int tries = 1; LevelProgressionManager::LevelNumber() == level; ++tries) {
+            if (tries > mostTries) throw ScriptFailure(Format("level {} was lost {} times", level, mostTries));
+            StartLevel();
+            const std::string loadout = Loadout();
+            const std::string outcome = Fight();
+            menus.AnswerUntil(IsReadyToPlay);
+            if (LevelProgressionManager::LevelNumber() == level) continue;
+            const int money = GameManager::Instance->resourceManager->AmountOf(ResourceType::Money);
+            PrintLine(Format("| {} | {} | {} | {} | {} |", level, tries, outcome, money, loadout));
+        }
+    }
+
+private:
+    void StartLevel() {
+        menus.AnswerUntil(IsReadyToPlay);
+        if (IsFightOn()) return;
+        menus.GoHome();
+        if (spends) LobbyBot(game).RunErrands();
+        menus.Tap("HomePage/PlayButton");
+        menus.AnswerUntil(IsFightOn);
+    }
+
+    /// Refuses a revive, and tells the seconds and the lowest health.
+    std::string Fight() {
+        FightBot bot(game);
+        const float start = game.Seconds();
+        bot.Fight(longestFightSeconds);
+        const float seconds = game.Seconds() - start;
+        menus.AnswerUntil([] { return !IsFightOn(); });
+        return Format("{} | {}%", RoundToInt(seconds), RoundToInt(bot.LowestHealthPercentage()));
+    }
+
+    Playthrough& game;
+    MenuBot menus;
+    bool spends;
+};
+
+const Command campaign("campaign N [spend|hoard]", [](Playthrough& game, const Arguments& arguments) {
+    const int levels = RoundToInt(arguments.Number(0));
+    Campaigner player(game, arguments.Count() < 2 || arguments.Choice(1, {"spend", "hoard"}) == 0);
+    PrintLine("| Level | Tries | Seconds | Lowest health | Money | Gun | Character | Enemy health | Enemy damage |");
+    PrintLine("|---|---|---|---|---|---|---|---|---|");
+    for (int i = 0; i < levels; ++i) player.WinLevel();
+});
+
+}  // namespace
+}  // namespace duskline

@@ -1,0 +1,69 @@
+#include "playtest/lobby_bot.h"
+
+#include "combat/guns/weapon_data_manager.h"
+#include "core/game_manager.h"
+#include "economy/characters/playable_character_manager.h"
+#include "economy/consumables/consumable_manager.h"
+#include "economy/resources/resource_manager.h"
+#include "lobby/characters/ui_character_selection_item.h"
+#include "playtest/screen_reader.h"
+
+namespace duskline {
+namespace {
+
+GameManager& Game() {
+    return *GameManager::Instance;
+}
+
+bool CanPay(const Cost& cost) {
+    return Game().resourceManager->IsAmountAvailable(cost);
+}
+
+Asset<PlayableCharacterData> NewestCharacter() {
+    Asset<PlayableCharacterData> newest = Game().playableCharacterManager->GetSelectedPlayableCharacterData();
+    for (const CharacterUnlockInfo& entry : Game().playableCharacterManager->GetUnlockData().CharacterUnlockInfoList) {
+        if (entry.UnlockLevel > 0 && entry.playableCharacterData->isUnlocked) newest = entry.playableCharacterData;
+    }
+    return newest;
+}
+
+}  // namespace
+
+void LobbyBot::RunErrands() {
+    for (const auto errand : {&LobbyBot::OpenChests, &LobbyBot::TakeNewestCharacter, &LobbyBot::UpgradeGun,
+                              &LobbyBot::UpgradeCharacter, &LobbyBot::BuyMedkit, &LobbyBot::WearGear}) {
+        (this->*errand)();
+        menus.GoHome();
+    }
+}
+
+void LobbyBot::OpenChests() {}
+
+void LobbyBot::TakeNewestCharacter() {
+    const auto newest = NewestCharacter();
+    if (newest == Game().playableCharacterManager->GetSelectedPlayableCharacterData()) return;
+    if (!menus.Tap("WayfarerTab")) return;
+    menus.Tap("WayfarersButton");
+    for (const auto& card : Scenes::FindAll<UICharacterSelectionItem>()) {
+        if (card->data == newest) menus.ScrollAndTap(card->GetObject(), {0.5f, 0.1f}, {0, 0.15f});
+    }
+    menus.Tap("CharacterActions/Equip");
+}
+
+void LobbyBot::UpgradeGun() {
+    const auto gun = Game().weaponDataManager->GetSelectedWeaponData();
+    if (gun->IsFullyUpgraded() || !CanPay(gun->UpgradeRequirementAmountList())) return;
+    if (menus.Tap("InventoryTab")) menus.Tap("GunActions/Pay");
+}
+
+void LobbyBot::UpgradeCharacter() {
+    const auto character = Game().playableCharacterManager->GetSelectedPlayableCharacterData();
+    if (character->IsFullyMaxedOut() || !CanPay(character->UpgradeRequirementAmountList())) return;
+    if (menus.Tap("WayfarerTab")) menus.Tap("QuickUpgrade/Pay");
+}
+
+void LobbyBot::BuyMedkit() {}
+
+void LobbyBot::WearGear() {}
+
+}  // namespace duskline

@@ -1,0 +1,128 @@
+#include "combat/damage/damage_type.h"
+#include "combat/guns/weapon_data_manager.h"
+#include "combat/hud/input_manager.h"
+#include "combat/hud/ui_gameplay.h"
+#include "combat/hud/ui_manager.h"
+#include "combat/hud/ui_shoot.h"
+#include "combat/hud/ui_target_indicator_entity.h"
+#include "combat/hud/ui_target_indicator_manager.h"
+#include "enemies/enemy_core.h"
+#include "engagement/achievements/in_game_achievement_tracker.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_system.h"
+#include "support/combat_test.h"
+
+namespace duskline {
+namespace {
+
+using testing::Contains;
+
+class HudTest : public CombatTest {
+protected:
+    void SetUp() override {
+        StartInCover();
+        Press();  // Dismisses the drag hint.
+        Release();
+        RunFor(1);
+    }
+
+    static Ref<UiRect> Piece(std::string_view path) { return UIManager::Instance->GetTransform()->Find(path).As<UiRect>(); }
+    static Vec2 CentreOf(std::string_view path) { return Piece(path)->ScreenArea().Centre() / Screen::Size(); }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const VisibleText& shown : Use<UiSystem>().VisibleTexts()) texts.push_back(shown.text);
+        return texts;
+    }
+
+    bool FiresWhenHeldAt(Vec2 point) {
+        const int before = Gun().currentAmmoCount;
+        Press(point);
+        RunFor(0.4f);
+        Release();
+        return Gun().currentAmmoCount < before;
+    }
+};
+
+TEST_F(HudTest, OnlyButtonsKeepATouchFromTheGun) {
+    UIManager::Instance->uIGameplay->ShowHitFlash();
+    for (const char* piece : {"Crosshair", "HealthBar", "EnemyCounter", "Ammo"}) EXPECT_TRUE(FiresWhenHeldAt(CentreOf(piece))) << piece;
+    EXPECT_THAT(Texts(), Contains("008"));
+
+    EXPECT_FALSE(FiresWhenHeldAt(CentreOf("ReloadButton")));
+    RunFor(2);
+    EXPECT_THAT(Texts(), Contains("012"));
+}
+
+TEST_F(HudTest, WithoutAutoShootOnlyTheFireButtonFiresAndItShowsOnlyInAZone) {
+    EXPECT_FALSE(Piece("FireButton")->IsActive());
+    UIManager::Instance->uIShoot->ToggleControl(false);
+    EXPECT_FALSE(FiresWhenHeldAt({0.5f, 0.6f}));
+    EXPECT_TRUE(FiresWhenHeldAt(CentreOf("FireButton")));
+
+    ClearZone();
+    EXPECT_FALSE(Piece("FireButton")->IsActive());
+    AwaitZone();
+    EXPECT_TRUE(Piece("FireButton")->IsActive());
+}
+
+TEST_F(HudTest, TheHealthBarsPaleLayerTrailsALoss) {
+    GameFlowManager::OnForceDamagePlayer(Health().initialHealth / 2);
+    RunFor(0.3f);
+    EXPECT_NEAR(Piece("HealthBar/Fill")->Get<UiImage>()->Fill(), 0.5f, 0.02f);
+    EXPECT_NEAR(Piece("HealthBar/Trail")->Get<UiImage>()->Fill(), 1, 0.06f);
+    RunFor(0.4f);
+    EXPECT_FLOAT_EQ(Piece("HealthBar/Trail")->Get<UiImage>()->Fill(), 0.5f);
+}
+
+TEST_F(HudTest, DamageNumbersShowTheGunsPowerWhateverTheHit) {
+    WeaponData& gun = *Game().weaponDataManager->GetSelectedWeaponData();
+    gun.baseDamage = 11.5f;
+    gun.perUpgradeDamageIncrease = 0;
+    gun.fireDelay = 1;
+    for (const DamageType zone : {DamageType::Body, DamageType::WeakPoint}) {
+        GameFlowManager::OnEnemyHit(1, zone, PlayerPosition() + Vec3(0.5f, 1, 10), {});
+    }
+    RunFor(0.1f);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"14.4", "60"}));
+    RunFor(1);
+    EXPECT_THAT(Texts(), testing::Not(Contains("60")));
+}
+
+TEST_F(HudTest, MarkersPointToWhatIsOutOfSightAndGoWithTheirTargets) {
+    const struct {
+        Vec3 offset;
+        float edgeX, roll;
+    } cases[] = {{{-20, 1, 10}, 0, -90}, {{20, 1, 10}, 1, 90}, {{3, 1, -20}, 1, 90}};
+    for (const auto& test : cases) {
+        const Ref<Dummy> target = SpawnDummy(PlayerPosition() + test.offset);
+        const auto marker = UIManager::Instance->uITargetIndicatorManager->ShowIndicator(target->GetTransform(), false, UIIndicatorType::Enemy);
+        Frames();
+        EXPECT_NEAR(marker->GetTransform()->Position().x / Screen::Width(), test.edgeX, 0.001f);
+        EXPECT_NEAR(DeltaAngle(marker->GetTransform()->LocalEuler().z, test.roll), 0, 0.01f);
+        target->DestroyObject();
+        Frames(2);
+        EXPECT_FALSE(marker->IsActive());
+    }
+}
+
+TEST_F(HudTest, OnlyKillsOfOneFrameMakeAMultiKill) {
+    const auto killOver = [this](std::initializer_list<int> killsPerFrame) {
+        for (const int kills : killsPerFrame) {
+            for (int kill = 0; kill < kills; ++kill) GameFlowManager::OnEnemyDeath(Spawn<EnemyCore>("{from: enemies/rifleman, active: false}"), {});
+            Frames();
+        }
+        RunFor(0.7f);
+    };
+    killOver({1, 1});
+    killOver({3});
+    EXPECT_THAT(Texts(), Contains("TRIPLE KILL"));
+    killOver({5});
+    EXPECT_THAT(Texts(), Contains("RAMPAGE"));
+
+    const InGameAchivements& counts = InGameAchievementTracker::Instance->inGameAchivements;
+    EXPECT_THAT((std::array{counts.DoubleKillCount, counts.TripleKillCount, counts.RampageKillCount}), testing::ElementsAre(0, 1, 1));
+}
+
+}  // namespace
+}  // namespace duskline

@@ -36,7 +36,7 @@ void PlayerThrowingSystem::OnStart() {
     GameManager::Instance->consumableManager->OnUseConsumableEvent.Subscribe(this,
                                                                              &PlayerThrowingSystem::OnUseConsumable);
     // The run to the next zone takes the body over, and the release may never come.
-    GameFlowManager::OnZoneCompleteEvent.Subscribe(this, &PlayerThrowingSystem::Resume);
+    GameFlowManager::OnZoneCompleteEvent.Subscribe(this, &PlayerThrowingSystem::OnZoneComplete);
 }
 
 bool PlayerThrowingSystem::CanThrow() const {
@@ -71,7 +71,17 @@ void PlayerThrowingSystem::Release() {
     if (playerEntity->IsHiddenBehindCover()) CameraController::Instance->EnableCoverCamera(2);
     throwableEntity->GetTransform()->SetParent(SectorManager::Instance->GetCurrentSector()->enemyComponentHolder);
     throwableEntity->Throw(target ? target : landingMark, true);
-    Tweens().RotateLocal(aimCameraTransfrom, Quat(), 0.2f).OnComplete([this] { Resume(); });
+    TurnCameraBack().OnComplete([this] { Resume(); });
+}
+
+Tween PlayerThrowingSystem::TurnCameraBack() {
+    KillTweens(aimCameraTransfrom);
+    return Tweens().RotateLocal(aimCameraTransfrom, Quat(), 0.2f);
+}
+
+void PlayerThrowingSystem::OnZoneComplete() {
+    if (isThrowing) TurnCameraBack();
+    Resume();
 }
 
 void PlayerThrowingSystem::Resume() {

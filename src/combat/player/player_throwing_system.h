@@ -21,6 +21,8 @@ private:
     void OnUseConsumable(ResourceType type);
     void Throw();
     void Release();
+    Tween TurnCameraBack();
+    void OnZoneComplete();
     void Resume();
 
     Ref<PlayerEntity> playerEntity;

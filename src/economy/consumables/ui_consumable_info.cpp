@@ -2,6 +2,7 @@
 
 #include "combat/player/player_entity.h"
 #include "combat/player/player_health_controller.h"
+#include "combat/player/player_throwing_system.h"
 #include "core/game_manager.h"
 #include "economy/consumables/consumable_manager.h"
 #include "engine/ui/ui.h"
@@ -44,6 +45,8 @@ void Ui_ConsumableInfo::OnConsumableButtonClick() {
     const auto consumables = GameManager::Instance->consumableManager;
     if (consumables->GetConsumableCount(consumableType) <= 0) return;
     if (consumableType == ResourceType::MedkitConsumable && IsPlayerUnhurt()) return;
+    if (consumableType == ResourceType::GrenadeConsumable && !PlayerEntity::instance->playerThrowingSystem->CanThrow())
+        return;
 
     consumables->OnConsumableUsed(consumableType);
     const int left = consumables->GetConsumableCount(consumableType);

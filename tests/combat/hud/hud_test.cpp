@@ -6,6 +6,8 @@
 #include "combat/hud/ui_shoot.h"
 #include "combat/hud/ui_target_indicator_entity.h"
 #include "combat/hud/ui_target_indicator_manager.h"
+#include "economy/consumables/consumable_manager.h"
+#include "economy/resources/inventory_manager.h"
 #include "enemies/enemy_core.h"
 #include "engagement/achievements/in_game_achievement_tracker.h"
 #include "engine/ui/ui.h"
@@ -26,7 +28,9 @@ protected:
         RunFor(1);
     }
 
-    static Ref<UiRect> Piece(std::string_view path) { return UIManager::Instance->GetTransform()->Find(path).As<UiRect>(); }
+    static Ref<UiRect> Piece(std::string_view path) {
+        return UIManager::Instance->GetTransform()->Find(path).As<UiRect>();
+    }
     static Vec2 CentreOf(std::string_view path) { return Piece(path)->ScreenArea().Centre() / Screen::Size(); }
 
     static std::vector<std::string> Texts() {
@@ -46,7 +50,8 @@ protected:
 
 TEST_F(HudTest, OnlyButtonsKeepATouchFromTheGun) {
     UIManager::Instance->uIGameplay->ShowHitFlash();
-    for (const char* piece : {"Crosshair", "HealthBar", "EnemyCounter", "Ammo"}) EXPECT_TRUE(FiresWhenHeldAt(CentreOf(piece))) << piece;
+    for (const char* piece : {"Crosshair", "HealthBar", "EnemyCounter", "Ammo"})
+        EXPECT_TRUE(FiresWhenHeldAt(CentreOf(piece))) << piece;
     EXPECT_THAT(Texts(), Contains("008"));
 
     EXPECT_FALSE(FiresWhenHeldAt(CentreOf("ReloadButton")));
@@ -64,6 +69,15 @@ TEST_F(HudTest, WithoutAutoShootOnlyTheFireButtonFiresAndItShowsOnlyInAZone) {
     EXPECT_FALSE(Piece("FireButton")->IsActive());
     AwaitZone();
     EXPECT_TRUE(Piece("FireButton")->IsActive());
+}
+
+TEST_F(HudTest, AGrenadeIsNotSpentWithNobodyToThrowItAt) {
+    Game().inventoryManager->DebugAddResources(ResourceType::GrenadeConsumable, 1, 0);
+    const int owned = Game().consumableManager->GetConsumableCount(ResourceType::GrenadeConsumable);
+    Piece("ConsumableBar/Grenade")->SetActive(true);
+    Frames();
+    Piece("ConsumableBar/Grenade")->GetInChildren<UiButton>()->Click();
+    EXPECT_EQ(Game().consumableManager->GetConsumableCount(ResourceType::GrenadeConsumable), owned);
 }
 
 TEST_F(HudTest, TheHealthBarsPaleLayerTrailsALoss) {
@@ -96,7 +110,8 @@ TEST_F(HudTest, MarkersPointToWhatIsOutOfSightAndGoWithTheirTargets) {
     } cases[] = {{{-20, 1, 10}, 0, -90}, {{20, 1, 10}, 1, 90}, {{3, 1, -20}, 1, 90}};
     for (const auto& test : cases) {
         const Ref<Dummy> target = SpawnDummy(PlayerPosition() + test.offset);
-        const auto marker = UIManager::Instance->uITargetIndicatorManager->ShowIndicator(target->GetTransform(), false, UIIndicatorType::Enemy);
+        const auto marker = UIManager::Instance->uITargetIndicatorManager->ShowIndicator(target->GetTransform(), false,
+                                                                                         UIIndicatorType::Enemy);
         Frames();
         EXPECT_NEAR(marker->GetTransform()->Position().x / Screen::Width(), test.edgeX, 0.001f);
         EXPECT_NEAR(DeltaAngle(marker->GetTransform()->LocalEuler().z, test.roll), 0, 0.01f);
@@ -109,7 +124,8 @@ TEST_F(HudTest, MarkersPointToWhatIsOutOfSightAndGoWithTheirTargets) {
 TEST_F(HudTest, OnlyKillsOfOneFrameMakeAMultiKill) {
     const auto killOver = [this](std::initializer_list<int> killsPerFrame) {
         for (const int kills : killsPerFrame) {
-            for (int kill = 0; kill < kills; ++kill) GameFlowManager::OnEnemyDeath(Spawn<EnemyCore>("{from: enemies/rifleman, active: false}"), {});
+            for (int kill = 0; kill < kills; ++kill)
+                GameFlowManager::OnEnemyDeath(Spawn<EnemyCore>("{from: enemies/rifleman, active: false}"), {});
             Frames();
         }
         RunFor(0.7f);
@@ -121,7 +137,8 @@ TEST_F(HudTest, OnlyKillsOfOneFrameMakeAMultiKill) {
     EXPECT_THAT(Texts(), Contains("RAMPAGE"));
 
     const InGameAchivements& counts = InGameAchievementTracker::Instance->inGameAchivements;
-    EXPECT_THAT((std::array{counts.DoubleKillCount, counts.TripleKillCount, counts.RampageKillCount}), testing::ElementsAre(0, 1, 1));
+    EXPECT_THAT((std::array{counts.DoubleKillCount, counts.TripleKillCount, counts.RampageKillCount}),
+                testing::ElementsAre(0, 1, 1));
 }
 
 }  // namespace

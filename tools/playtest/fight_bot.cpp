@@ -7,6 +7,7 @@
 #include "combat/player/player_entity.h"
 #include "combat/player/player_health_controller.h"
 #include "combat/projectiles/missile_entity.h"
+#include "combat/projectiles/throwable_entity.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
@@ -35,13 +36,16 @@ constexpr float degreesPerSecond = 70;
 /// The share of its error that it corrects in a frame.
 constexpr float eagerness = 0.2f;
 constexpr float sightMetres = 80;
+/// How much nearer an urgent target counts as.
+constexpr float urgencyMetres = 6;
 constexpr float medkitPercentage = 35;
 /// Where the thumb rests, as shares of the screen.
 const Vec2 restingPlace{0.5f, 0.38f};
 
-/// The living enemy, boss or missile that a collider is part of.
+/// The living enemy, boss, missile or grenade that a collider is part of.
 Ref<Component> FoeOf(const Collider& collider) {
     if (const auto missile = collider.Get<MissileEntity>()) return missile;
+    if (const auto thrown = collider.Get<ThrowableEntity>()) return thrown->IsInAir() ? thrown : nullptr;
     if (const auto enemy = collider.GetInParents<EnemyCore>()) {
         return !enemy->isDead && enemy->myZone == SectorManager::CurrentZone() ? enemy : nullptr;
     }
@@ -74,11 +78,22 @@ bool IsInSight(const Collider& part) {
     return hit && FoeOf(*hit->collider) == foe;
 }
 
-/// Lower is shot first: whoever is near, little turning, and the chest before the head before a limb.
+/// Whether it strikes hard, and cover is no help against it.
+bool IsUrgent(const Collider& part) {
+    using enum EnemyType;
+    const auto enemy = FoeOf(part).As<EnemyCore>();
+    if (!enemy) return static_cast<bool>(FoeOf(part).As<ThrowableEntity>());
+    return enemy->enemyType == HumanThrowerEnemy || enemy->enemyType == ZombieThrower ||
+           enemy->enemyType == ZombieSelfDestruct;
+}
+
+/// Lower is shot first: whatever is urgent, whoever is near, little turning, and the chest before the head before a
+/// limb.
 float Effort(const Collider& part) {
     const Vec3 line = MiddleOf(part) - Eye();
     const float awkwardness = part.Name().starts_with("Chest") ? 0 : part.Name().starts_with("Head") ? 2 : 4;
-    return Length(line) + Angle(line, Camera::Main()->GetTransform()->Forward()) * 0.2f + awkwardness;
+    return Length(line) + Angle(line, Camera::Main()->GetTransform()->Forward()) * 0.2f + awkwardness -
+           (IsUrgent(part) ? urgencyMetres : 0);
 }
 
 Ref<Collider> BestTarget() {

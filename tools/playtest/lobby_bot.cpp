@@ -4,8 +4,10 @@
 #include "core/game_manager.h"
 #include "economy/characters/playable_character_manager.h"
 #include "economy/consumables/consumable_manager.h"
+#include "economy/gear/gears_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "lobby/characters/ui_character_selection_item.h"
+#include "lobby/gear/ui_gear_holder.h"
 #include "playtest/screen_reader.h"
 
 namespace duskline {
@@ -25,6 +27,15 @@ Asset<PlayableCharacterData> NewestCharacter() {
         if (entry.UnlockLevel > 0 && entry.playableCharacterData->isUnlocked) newest = entry.playableCharacterData;
     }
     return newest;
+}
+
+ResourceInfoPtr GearForEmptySlot() {
+    const GearsManager& gear = *Game().gearsManager;
+    for (const ResourceType type : gear.GetGearUnlockTypes()) {
+        if (!gear.GetSelectedOfType(type) && gear.IsGearAvailableByType(type))
+            return gear.GetAvailableGearsOfType(type).back();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -62,8 +73,21 @@ void LobbyBot::UpgradeCharacter() {
     if (menus.Tap("WayfarerTab")) menus.Tap("QuickUpgrade/Pay");
 }
 
-void LobbyBot::BuyMedkit() {}
+void LobbyBot::BuyMedkit() {
+    constexpr ResourceType medkit = ResourceType::MedkitConsumable;
+    const ConsumableManager& supplies = *Game().consumableManager;
+    if (!supplies.IsConsumableUnlock(medkit) || supplies.GetConsumableCount(medkit) > 0) return;
+    if (!CanPay(supplies.consumableUnlockData->Find(medkit)->Price())) return;
+    if (menus.Tap("WayfarerTab") && menus.Tap("MedkitCard")) menus.Tap("BuyConsumable");
+}
 
-void LobbyBot::WearGear() {}
+void LobbyBot::WearGear() {
+    const ResourceInfoPtr item = GearForEmptySlot();
+    if (!item || !menus.Tap("WayfarerTab")) return;
+    const auto cards = Scenes::FindAll<UiGearHolder>();
+    const auto card = std::ranges::find(cards, item, [](const auto& holder) { return holder->resourceInfo; });
+    if (card != cards.end() && menus.ScrollAndTap((*card)->GetObject(), {0.5f, 0.2f}, {0, 0.2f}))
+        menus.Tap("EquipGear");
+}
 
 }  // namespace duskline

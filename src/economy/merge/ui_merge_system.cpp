@@ -70,6 +70,10 @@ void UIMergeSystem::Hide() {
     Lobby().uiInventoryGearManager->CheckForAllAlert();
 }
 
+void UIMergeSystem::ChangeMergeButtonState(bool state) {
+    mergeButton->SetInteractable(state);
+}
+
 void UIMergeSystem::InItResourceList() {
     for (const ResourceInfoPtr& item : InDisplayOrder(currentMergeableManager->allMergeableResourceInfos)) {
         if (item->Tier >= item->resourceVariant.MaxTier) continue;
@@ -105,6 +109,7 @@ void UIMergeSystem::OnResourceClick(View uiMergableResourceView, bool isSelected
 void UIMergeSystem::ShowSelection() {
     for (const View& view : _allResourceViews) view->ToggleLockedState(!IsSelectable(view));
     _selectedResources.empty() ? ResetMergeResultSlot() : ShowAfterMergeCp();
+    ChangeMergeButtonState(std::ssize(_selectedResources) == itemsPerMerge);
     ShowMergeInfoText(static_cast<int>(_selectedResources.size()));
 }
 

@@ -21,6 +21,7 @@ public:
     void Show(Ref<MergeableManager> mergeableManager);
     /// Closes, and rebuilds the gear grid.
     void Hide();
+    void ChangeMergeButtonState(bool state);
 
 private:
     using View = Ref<UIMergableResourceView>;

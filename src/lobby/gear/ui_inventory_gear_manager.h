@@ -34,6 +34,8 @@ public:
     /// Badges the card of the highest tier of that kind, and no other.
     void ShowBestAvailableGearOfType(ResourceType type);
     void CheckForAllAlert();
+    /// For a tab bar whose second tab is the gear.
+    void OnGearTabSelected(int index);
     /// Refreshes the badges if any of what was granted is gear or a gear shard.
     void OnNewResourceAdded(const ResourceList& resourceInfos);
     void OnNewResourceAdded(ResourceType resourceType, int amount);
@@ -46,7 +48,6 @@ private:
     void OnToggleInventoryView(bool state);
     void OnToggleMergeUI(bool state);
     void OnMergeButtonClick();
-    void OnGearTabSelected(int index);
     void OnChestOpen();
     void AddCard(const ResourceInfoPtr& item);
     void ShowWhetherEmpty();

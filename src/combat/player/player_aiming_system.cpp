@@ -7,6 +7,7 @@
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/zones/cover_entity.h"
+#include "core/zones/cover_entity.h"
 #include "core/zones/sector.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
@@ -59,6 +60,7 @@ void PlayerAimingSystem::Describe(Fields& fields) {
 
 void PlayerAimingSystem::Init() {
     CameraController::Instance->SetShootingShoulderOffset(shoulderCamOffset);
+    GameFlowManager::OnGetCloseToZoneEvent.Subscribe(this, &PlayerAimingSystem::ChooseShoulder);
     GameFlowManager::OnZoneStartEvent.Subscribe(this, &PlayerAimingSystem::OnZoneStart);
     GameFlowManager::OnZoneCompleteEvent.Subscribe(this, &PlayerAimingSystem::OnZoneComplete);
     GameFlowManager::OnReloadStartEvent.Subscribe(this, [this] { lastTarget = {}; });
@@ -148,6 +150,13 @@ void PlayerAimingSystem::OnPointerUp() {
 }
 
 void PlayerAimingSystem::LookPast(const CoverEntity& cover) {
+    const bool leansLeft = cover.coverType == CoverType::High && cover.shoulderType == ShoulderType::Left;
+    CameraController::Instance->SetShootingShoulderOffset(shoulderCamOffset * Vec3(leansLeft ? -1 : 1, 1, 1));
+}
+
+// The camera looks over the shoulder that leans out, or a high cover would fill the picture.
+void PlayerAimingSystem::ChooseShoulder(Ref<Zone> zone) {
+    const CoverEntity& cover = *zone->PlayerCover;
     const bool leansLeft = cover.coverType == CoverType::High && cover.shoulderType == ShoulderType::Left;
     CameraController::Instance->SetShootingShoulderOffset(shoulderCamOffset * Vec3(leansLeft ? -1 : 1, 1, 1));
 }

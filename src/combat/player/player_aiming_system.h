@@ -47,6 +47,7 @@ private:
     void OnPointerUp();
     /// Puts the camera over the shoulder that leans out.
     void LookPast(const CoverEntity& cover);
+    void ChooseShoulder(Ref<Zone> zone);
     void OnZoneStart(Ref<Zone> zone);
     void OnZoneComplete();
 

@@ -61,6 +61,19 @@ TEST_F(PlayerTest, HoldingFiresAtWhatIsUnderTheCrosshairAndLettingGoTakesCover) 
     EXPECT_THAT(locks, ElementsAre(true, false));
 }
 
+TEST_F(PlayerTest, TheCameraLooksOverWhicheverShoulderLeansOutOfAHighCover) {
+    const auto zone = [](const char* side) { return Format("with: {{cover: {{CoverType: High, ShoulderType: {}}}}}, {}", side, quietZone); };
+    StartLevel({{zone("Left"), zone("Right"), quietZone}});
+    for (const float side : {-1.0f, 1.0f}) {
+        AwaitZone();
+        Press();
+        RunFor(1);
+        EXPECT_GT(AheadOfCrosshair(0).x * side, 1.2f);
+        Release();
+        ClearZone();
+    }
+}
+
 TEST_F(PlayerTest, DraggingTurnsTheAimUpToItsLimits) {
     StartInCover();
     RunFor(1);

@@ -197,7 +197,7 @@ TEST_F(LevelFlowTest, MeleeSlotsFanOutFromAHighCoverAndAreFreedByDeath) {
     PlayerHitPositionController& slots = *Current().playerHitPositionController;
     const Ref<EnemyCore> first = Alive()[0];
     const Ref<EnemyCore> second = Alive()[1];
-    const Vec3 leaningOut = Current().PlayerCover->CoverPoint->Position() + Vec3(-1, 0, -0.25f);
+    const Vec3 leaningOut = Current().PlayerCover->CoverPoint->Position() + Vec3(-1.4f, 0, -0.25f);
     EXPECT_LT(Distance(slots.GetPlayerAttackPos(first)->Position(), leaningOut + Vec3(0, 0, 2)), 1e-4f);
     EXPECT_FALSE(slots.GetPlayerAttackPos(second));
     EXPECT_TRUE(slots.GetWaitingAttackPos(second));

@@ -1,5 +1,7 @@
 #include "playtest/lobby_bot.h"
 
+#include <ranges>
+
 #include "combat/guns/weapon_data_manager.h"
 #include "core/game_manager.h"
 #include "economy/characters/playable_character_manager.h"
@@ -8,6 +10,7 @@
 #include "economy/resources/resource_manager.h"
 #include "lobby/characters/ui_character_selection_item.h"
 #include "lobby/gear/ui_gear_holder.h"
+#include "lobby/weapons/ui_weapon_item.h"
 #include "playtest/screen_reader.h"
 
 namespace duskline {
@@ -19,6 +22,11 @@ GameManager& Game() {
 
 bool CanPay(const Cost& cost) {
     return Game().resourceManager->IsAmountAvailable(cost);
+}
+
+Asset<WeaponData> NewestGun() {
+    const auto guns = Game().weaponDataManager->GetAllPlayerWeaponDataList() | std::views::reverse;
+    return *std::ranges::find_if(guns, [](const auto& gun) { return gun->IsUnlocked(); });
 }
 
 Asset<PlayableCharacterData> NewestCharacter() {
@@ -41,14 +49,24 @@ ResourceInfoPtr GearForEmptySlot() {
 }  // namespace
 
 void LobbyBot::RunErrands() {
-    for (const auto errand : {&LobbyBot::OpenChests, &LobbyBot::TakeNewestCharacter, &LobbyBot::UpgradeGun,
-                              &LobbyBot::UpgradeCharacter, &LobbyBot::BuyMedkit, &LobbyBot::WearGear}) {
+    for (const auto errand :
+         {&LobbyBot::OpenChests, &LobbyBot::TakeNewestGun, &LobbyBot::TakeNewestCharacter, &LobbyBot::UpgradeGun,
+          &LobbyBot::UpgradeCharacter, &LobbyBot::BuyMedkit, &LobbyBot::WearGear}) {
         (this->*errand)();
         menus.GoHome();
     }
 }
 
 void LobbyBot::OpenChests() {}
+
+void LobbyBot::TakeNewestGun() {
+    const auto newest = NewestGun();
+    if (newest == Game().weaponDataManager->GetSelectedWeaponData() || !menus.Tap("InventoryTab")) return;
+    for (const auto& card : Scenes::FindAll<UIWeaponItem>()) {
+        if (card->Weapon_Data == newest) menus.ScrollAndTap(card->GetObject(), {0.8f, 0.2f}, {-0.4f, 0});
+    }
+    menus.Tap("GunActions/Equip");
+}
 
 void LobbyBot::TakeNewestCharacter() {
     const auto newest = NewestCharacter();

@@ -14,6 +14,7 @@ public:
 
 private:
     void OpenChests();
+    void TakeNewestGun();
     void TakeNewestCharacter();
     void UpgradeGun();
     void UpgradeCharacter();

@@ -1,5 +1,6 @@
 #include "playtest/menu_bot.h"
 
+#include "engine/ui/ui_button.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "playtest/screen_reader.h"
 
@@ -13,16 +14,26 @@ constexpr int longestScroll = 12;
 
 /// What it says to whatever asks, the most welcome first.
 constexpr std::array answers{"CONFIRM", "COLLECT", "CLAIM", "CONTINUE", "NO THANKS", "PLAY ANYWAY", "SKIP", "OK"};
-constexpr std::array waysOut{"GunAndChest/EquipButton", "PlayUpgraded", "CloseButton", "RosterBack", "BackButton"};
+constexpr std::array waysOn{"GunAndChest/EquipButton", "PlayUpgraded"};
+
+std::optional<Vec2> ReachWayOut() {
+    for (const Ref<UiButton>& button : Scenes::FindAll<UiButton>()) {
+        const std::string& name = button->Name();
+        if (!name.starts_with("Close") && !name.starts_with("Back") && !name.ends_with("Back")) continue;
+        if (const auto point = ReachObject(button->GetObject())) return point;
+    }
+    return std::nullopt;
+}
 
 std::optional<Vec2> Answer() {
     if (const auto lit = ReachSpotlight()) return lit;
     for (const char* text : answers) {
         if (const auto point = ReachButton(text)) return point;
     }
-    for (const char* path : waysOut) {
+    for (const char* path : waysOn) {
         if (const auto point = ReachNamed(path)) return point;
     }
+    if (const auto point = ReachWayOut()) return point;
     if (!UILobbyManager::Instance && ReachText("Carla")) return ReachText("Carla");
     if (IsTextVisible("Tap ") || IsTextVisible("TAP ")) return Screen::Size() * Vec2(0.5f, 0.6f);
     return IsTextVisible("BATTLE") ? std::nullopt : ReachNamed("HomeTab");

@@ -54,7 +54,6 @@ public:
         }
     }
 
-private:
     void StartLevel() {
         menus.AnswerUntil(IsReadyToPlay);
         if (IsFightOn()) return;
@@ -64,6 +63,7 @@ private:
         menus.AnswerUntil(IsFightOn);
     }
 
+private:
     /// Refuses a revive, and tells the seconds and the lowest health.
     std::string Fight() {
         FightBot bot(game);
@@ -86,6 +86,15 @@ const Command campaign("campaign N [spend|hoard]", [](Playthrough& game, const A
     PrintLine("|---|---|---|---|---|---|---|---|---|");
     for (int i = 0; i < levels; ++i) player.WinLevel();
 });
+
+const Command home("home", [](Playthrough& game, const Arguments&) {
+    MenuBot menus(game);
+    menus.AnswerUntil(MenuBot::IsHome);
+    menus.GoHome();
+});
+
+const Command nextLevel("next-level",
+                        [](Playthrough& game, const Arguments&) { Campaigner(game, false).StartLevel(); });
 
 }  // namespace
 }  // namespace duskline

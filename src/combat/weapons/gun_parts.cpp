@@ -63,9 +63,14 @@ void MinigunRotter::SpinDown() {
 }
 
 void WeaponLaser::Describe(Fields& fields) {
+    fields.Required("gun", gun);
     fields.Required("startPoint", startPoint);
     fields.Required("lineRenderer", lineRenderer);
-    fields.Action("UpdateLaser", this, &WeaponLaser::UpdateLaser);
+}
+
+void WeaponLaser::OnStart() {
+    gun->OnStartShootingEvent.Subscribe(this, [this] { isTriggerHeld = true; });
+    gun->OnStopShootingEvent.Subscribe(this, [this] { isTriggerHeld = false; });
 }
 
 void WeaponLaser::UpdateLaser(bool isAiming) {

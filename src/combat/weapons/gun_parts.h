@@ -7,6 +7,7 @@ namespace duskline {
 class LineRenderer;
 class ParticleEmitter;
 class WeaponBody;
+class WeaponEntityGun;
 
 /// The port that spent cases fly out of.
 class BulletShellSpawner final : public Component {
@@ -37,16 +38,20 @@ private:
     bool isShooting = false;
 };
 
-/// A laser sight, from the gun to a point ahead of the camera.
+/// A laser sight, from the gun to a point ahead of the camera. It is lit while the gun's trigger is held.
 class WeaponLaser final : public Component {
 public:
     void UpdateLaser(bool isAiming);
 
 private:
     void Describe(Fields& fields) override;
+    void OnStart() override;
+    void OnLateUpdate() override { UpdateLaser(isTriggerHeld); }
 
+    Ref<WeaponEntityGun> gun;
     Ref<Transform> startPoint;
     Ref<LineRenderer> lineRenderer;
+    bool isTriggerHeld = false;
 };
 
 }  // namespace duskline

@@ -8,6 +8,7 @@
 #include "playtest/command.h"
 #include "playtest/fight_bot.h"
 #include "playtest/lobby_bot.h"
+#include "playtest/screen_reader.h"
 
 namespace duskline {
 namespace {
@@ -55,7 +56,7 @@ public:
     }
 
     void StartLevel() {
-        menus.AnswerUntil(IsReadyToPlay);
+        menus.AnswerUntil([] { return IsReadyToPlay() && !ReachNamed("SettingsPanel/CloseButton"); });
         if (IsFightOn()) return;
         menus.GoHome();
         if (spends) LobbyBot(game).RunErrands();

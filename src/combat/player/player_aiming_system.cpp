@@ -7,7 +7,6 @@
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/zones/cover_entity.h"
-#include "core/zones/cover_entity.h"
 #include "core/zones/sector.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
@@ -149,11 +148,6 @@ void PlayerAimingSystem::OnPointerUp() {
     GameFlowManager::OnTargetLost(lastTarget);
 }
 
-void PlayerAimingSystem::LookPast(const CoverEntity& cover) {
-    const bool leansLeft = cover.coverType == CoverType::High && cover.shoulderType == ShoulderType::Left;
-    CameraController::Instance->SetShootingShoulderOffset(shoulderCamOffset * Vec3(leansLeft ? -1 : 1, 1, 1));
-}
-
 // The camera looks over the shoulder that leans out, or a high cover would fill the picture.
 void PlayerAimingSystem::ChooseShoulder(Ref<Zone> zone) {
     const CoverEntity& cover = *zone->PlayerCover;
@@ -162,7 +156,6 @@ void PlayerAimingSystem::ChooseShoulder(Ref<Zone> zone) {
 }
 
 void PlayerAimingSystem::OnZoneStart(Ref<Zone> zone) {
-    LookPast(*zone->PlayerCover);
     if (!zone->isBossAvailable) CanAim = shouldRotateBody = true;
     zoneCompleteSeq.Kill();
     ResetAimCamera();

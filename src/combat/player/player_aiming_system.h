@@ -6,7 +6,6 @@
 namespace duskline {
 
 class AvatarEntity;
-class CoverEntity;
 class Zone;
 
 /// In degrees: x is pitch, y yaw.
@@ -45,8 +44,6 @@ private:
     void OnPointerDown();
     void OnDrag(Vec2 delta);
     void OnPointerUp();
-    /// Puts the camera over the shoulder that leans out.
-    void LookPast(const CoverEntity& cover);
     void ChooseShoulder(Ref<Zone> zone);
     void OnZoneStart(Ref<Zone> zone);
     void OnZoneComplete();

@@ -56,7 +56,7 @@ public:
     }
 
     void StartLevel() {
-        menus.AnswerUntil([] { return IsReadyToPlay() && !ReachNamed("SettingsPanel/CloseButton"); });
+        menus.AnswerUntil([] { return IsReadyToPlay() && !ReachNamed("CloseSettings"); });
         if (IsFightOn()) return;
         menus.GoHome();
         if (spends) LobbyBot(game).RunErrands();

@@ -48,10 +48,16 @@ ResourceInfoPtr GearForEmptySlot() {
 
 }  // namespace
 
-void LobbyBot::RunErrands() {
-    for (const auto errand :
-         {&LobbyBot::OpenChests, &LobbyBot::TakeNewestGun, &LobbyBot::TakeNewestCharacter, &LobbyBot::UpgradeGun,
-          &LobbyBot::UpgradeCharacter, &LobbyBot::BuyMedkit, &LobbyBot::WearGear}) {
+void LobbyBot::TakeWhatIsFree() {
+    Run({&LobbyBot::OpenChests, &LobbyBot::TakeNewestGun, &LobbyBot::TakeNewestCharacter, &LobbyBot::WearGear});
+}
+
+void LobbyBot::Spend() {
+    Run({&LobbyBot::UpgradeGun, &LobbyBot::UpgradeCharacter, &LobbyBot::BuyMedkit});
+}
+
+void LobbyBot::Run(std::initializer_list<void (LobbyBot::*)()> errands) {
+    for (const auto errand : errands) {
         (this->*errand)();
         menus.GoHome();
     }

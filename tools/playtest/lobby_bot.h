@@ -9,10 +9,12 @@ class LobbyBot {
 public:
     explicit LobbyBot(Playthrough& game) : menus(game) {}
 
-    /// From the map and back to it.
-    void RunErrands();
+    /// Each starts on the map and returns to it.
+    void TakeWhatIsFree();
+    void Spend();
 
 private:
+    void Run(std::initializer_list<void (LobbyBot::*)()> errands);
     void OpenChests();
     void TakeNewestGun();
     void TakeNewestCharacter();

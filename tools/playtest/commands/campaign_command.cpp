@@ -59,7 +59,9 @@ public:
         menus.AnswerUntil([] { return IsReadyToPlay() && !ReachNamed("CloseSettings"); });
         if (IsFightOn()) return;
         menus.GoHome();
-        if (spends) LobbyBot(game).RunErrands();
+        LobbyBot lobby(game);
+        lobby.TakeWhatIsFree();
+        if (spends) lobby.Spend();
         menus.Tap("HomePage/PlayButton");
         menus.AnswerUntil(IsFightOn);
     }

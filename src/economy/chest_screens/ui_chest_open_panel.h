@@ -11,7 +11,7 @@ class ParticleEmitter;
 class RV_Button;
 class UiButton;
 class UiGroup;
-class UiLayout;
+class UiRect;
 
 /// Presents the rewards of a chest, which are in the store already. It shows whatever ChestSystem opens.
 class UIChestOpenPanel final : public Component {
@@ -54,7 +54,7 @@ private:
     Ref<SceneObject> holder;
     Ref<ParticleEmitter> cardSpawnParticle;
     Ref<ParticleEmitter> cardBoostParticle;
-    Ref<UiLayout> allRewardHolder;
+    Ref<UiRect> allRewardHolder;
     Asset<Template> cardTemplate;
     Ref<ChestBoxRewardCard> centerRewardCard;
     std::vector<Ref<ChestBox>> allBoxes;

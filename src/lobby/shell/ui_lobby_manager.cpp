@@ -2,7 +2,10 @@
 
 #include "combat/hud/input_manager.h"
 #include "core/game_manager.h"
+#include "economy/chest_screens/ui_chest_open_panel.h"
+#include "economy/chest_screens/ui_chest_slot_manager.h"
 #include "economy/merge/ui_merge_system.h"
+#include "economy/roulette/wayfarers_luck.h"
 #include "economy/merge/ui_merging_view_manager.h"
 #include "engine/core/type_name.h"
 #include "engine/ui/ui.h"
@@ -49,6 +52,9 @@ void UILobbyManager::OnLoaded() {
     Instance = this;
     GetAllGraphicRaycasts();
     Link(uIMainMenu);
+    Link(uIChestSlotManager);
+    Link(uIChestOpenPanel);
+    Link(wayfarersLuck);
     Link(uIInventoryWeaponManager);
     Link(uIInventoryCharacterManager);
     Link(uiInventoryGearManager);

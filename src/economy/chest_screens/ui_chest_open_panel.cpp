@@ -121,7 +121,7 @@ void UIChestOpenPanel::OfferSkip(bool isFirstChest) {
     KillTweens(skipButtonCanvasGroup);
     skipButtonCanvasGroup->SetAlpha(0);
     setUsable(false);
-    tapHint->Get<UiText>()->SetText(isFirstChest ? "Tap anywhere to collect" : "Tap to open");
+    tapHint->Get<UiText>()->SetText(isFirstChest ? "Tap anywhere to collect" : "Tap to continue");
     if (isFirstChest) return;
     Tweens().Fade(skipButtonCanvasGroup, 1, 1).Delay(0.7f).OnStart([setUsable] { setUsable(true); });
 }
@@ -220,11 +220,11 @@ Routine UIChestOpenPanel::SequenceLoop() {
 void UIChestOpenPanel::OnCollect() {
     using Card = Ref<UIResourceViewBase>;
     const auto cards = std::exchange(allRewardCardList, {});
-    UILobbyManager::Instance->MoveRewardCards({cards.begin(), cards.end()},
-                                              {.initialDelay = 0.12f,
-                                               .targetScale = 0.65f,
-                                               .OnStepStart = {this, [](Card card) { card->PlayTrailParticle(); }},
-                                               .OnStepComplete = {this, [](Card card) { card->PlayCollectParticle(); }}});
+    UILobbyManager::Instance->MoveRewardCards(
+        {cards.begin(), cards.end()}, {.initialDelay = 0.12f,
+                                       .targetScale = 0.65f,
+                                       .OnStepStart = {this, [](Card card) { card->PlayTrailParticle(); }},
+                                       .OnStepComplete = {this, [](Card card) { card->PlayCollectParticle(); }}});
     Hide();
     OnCollectEvent.Raise();
 }

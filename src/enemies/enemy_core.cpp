@@ -1,5 +1,6 @@
 #include "enemies/enemy_core.h"
 
+#include "combat/body/rag_doll_controller.h"
 #include "combat/damage/damage_type.h"
 #include "combat/hud/ui_manager.h"
 #include "combat/hud/ui_target_indicator_manager.h"
@@ -20,6 +21,14 @@ namespace {
 
 constexpr float barFillSeconds = 0.5f;
 constexpr float blastHitHeight = 1.5f;
+constexpr float blastForce = 8;
+constexpr float bulletForce = 20;
+constexpr float bulletForceRadius = 0.4f;
+
+/// To a tenth, as fractional damage leaves long tails; the living never show 0.
+std::string HealthText(float health) {
+    return FloatText(health > 0 ? std::max(std::round(health * 10), 1.0f) / 10 : 0);
+}
 
 }  // namespace
 
@@ -54,7 +63,7 @@ void EnemyCore::ChangeHealthBarState(bool shown) {
 
 void EnemyCore::UpdateHealthBar(bool atStart) {
     healthBar->SetValue(health, initialHealth, atStart ? 0 : barFillSeconds);
-    healthBar->SetText(FloatText(health));
+    healthBar->SetText(HealthText(health));
     if (health <= 0) healthBar->SetActive(false);
 }
 
@@ -79,6 +88,16 @@ void EnemyCore::TakeStats(std::shared_ptr<EnemyBehaviour> record) {
 
 void EnemyCore::FacePlayerCover() {
     GetTransform()->LookAt(myZone->PlayerCover->GetTransform()->Position());
+}
+
+void EnemyCore::GoLimp(RagDollController& ragdoll, Vec3 hitPoint) const {
+    ragdoll.ChangeRigidbodyKinematicState(false);
+    ragdoll.ChangeRagDollColliderState(true);
+    if (isDeadFromExplosion) {
+        ragdoll.AddForceToRagDoll(hitPoint, blastForce);
+    } else {
+        ragdoll.AddForceAtPoint(hitPoint, bulletForce, bulletForceRadius);
+    }
 }
 
 void EnemyCore::AnnounceHeadShot(Vec3 popupPosition) {

@@ -12,6 +12,7 @@ class BaseNonHumanEnemy;
 class BaseZombieEnemy;
 class EnemyManager;
 class ProgressionBar2D;
+class RagDollController;
 class UITargetIndicatorEntity;
 class Zone;
 struct EnemyBehaviour;
@@ -65,6 +66,8 @@ protected:
     /// Takes health and head health from the record, and keeps it.
     void TakeStats(std::shared_ptr<EnemyBehaviour> record);
     void FacePlayerCover();
+    /// Lets the body fall limp, pushed by what killed it. After a blast, `hitPoint` is the blast's direction.
+    void GoLimp(RagDollController& ragdoll, Vec3 hitPoint) const;
     /// Pop-up, counter and event.
     void AnnounceHeadShot(Vec3 popupPosition);
     /// Count the kill first: the last death of a level ends it inside this call.
@@ -88,6 +91,7 @@ protected:
     Ref<EnemyManager> enemyManager;
     std::shared_ptr<SpawningPointInfo> mySpawningPointInfo;
     bool canUseRagdollForDevice = false;
+    bool isDeadFromExplosion = false;
 
 private:
     Ref<UITargetIndicatorEntity> uiTargetIndicatorEntity;

@@ -27,6 +27,11 @@ float WakeGap() {
     return Random::Float(0.2f, 0.5f);
 }
 
+Asset<Template> NextLook(std::map<EnemyType, EnemyTemplateInfo>& looks, EnemyType type) {
+    const auto found = looks.find(type);
+    return found == looks.end() ? nullptr : found->second.GetRandomEnemy();
+}
+
 void Announce(Ref<EnemyCore> enemy, std::vector<Ref<EnemyCore>>& registry) {
     GameFlowManager::OnEnemySpawn(enemy);
     registry.push_back(enemy);
@@ -47,6 +52,7 @@ REGISTER_COMPONENT(EnemyManager);
 void EnemyManager::Describe(Fields& fields) {
     fields.Required("stats", stats);
     fields.Required("allEnemies", allEnemies);
+    fields.Optional("allHighSectorEnemies", allHighSectorEnemies);
 }
 
 void EnemyManager::OnLoaded() {
@@ -172,8 +178,11 @@ void EnemyManager::KillAllSpawnedEnemy() {
 }
 
 Asset<Template> EnemyManager::GetEnemyByType(EnemyType type) {
-    const auto found = allEnemies.find(type);
-    return found == allEnemies.end() ? nullptr : found->second.GetRandomEnemy();
+    return NextLook(allEnemies, type);
+}
+
+Asset<Template> EnemyManager::GetHighAreaEnemyByType(EnemyType type) {
+    return NextLook(allHighSectorEnemies, type);
 }
 
 std::shared_ptr<EnemyBehaviour> EnemyManager::FindEnemyBehaviour(EnemyType type) const {

@@ -57,6 +57,8 @@ public:
 
     /// Empty for a type that has no template.
     Asset<Template> GetEnemyByType(EnemyType type);
+    /// The same, among the looks meant for high areas.
+    Asset<Template> GetHighAreaEnemyByType(EnemyType type);
     /// The type's record, set up afresh for an enemy of that level; 0 stands for the level's own.
     std::shared_ptr<EnemyBehaviour> GetEnemyBehaviour(EnemyType type, int enemyLevel) const;
     /// The type's record as it stands; throws when there is none.
@@ -98,6 +100,7 @@ private:
 
     Asset<EnemyStats> stats;
     std::map<EnemyType, EnemyTemplateInfo> allEnemies;
+    std::map<EnemyType, EnemyTemplateInfo> allHighSectorEnemies;
     std::vector<EnemyTypeAndLevel> _enemyTypeAndLevels;
     Job waking;
     /// How many of `spawnedDeathEnemies` have been woken.

@@ -14,6 +14,7 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_body.h"
+#include "engine/ui/world_text.h"
 #include "support/enemy_test.h"
 
 namespace duskline {
@@ -21,9 +22,28 @@ namespace {
 
 class EachEnemyTest : public EnemyTest, public testing::WithParamInterface<EnemyType> {};
 
-TEST_P(EachEnemyTest, HurtsAnExposedPlayerAndItsDeathIsCountedBeforeItWinsTheLevel) {
+/// Where that kind fights from: its cover, the player's side, a roaming point, or the end of a flight path.
+bool IsAtItsPlace(EnemyCore& enemy) {
+    const auto within = [&](float metres, Ref<Transform> place) {
+        return Distance(enemy.GetTransform()->Position(), place->Position()) < metres;
+    };
+    const Zone& zone = *enemy.myZone;
+    const Ref<BaseEnemy> soldier = enemy.ReturnHumanBaseClass();
+    if (!soldier) {
+        return std::ranges::any_of(zone.droneMovingPointInfos,
+                                   [&](const auto& path) { return within(0.5f, path->endPoint); });
+    }
+    if (enemy.enemyType == EnemyType::HumanCloseCombatEnemy) return within(1.6f, zone.PlayerCover->GetTransform());
+    if (enemy.enemyType != EnemyType::HumanBruteShooter)
+        return soldier->myCover && within(0.5f, soldier->myCover->CoverPoint);
+    return std::ranges::any_of(zone.roamingPointInfos,
+                               [&](const auto& point) { return within(0.5f, point->roamingPoint); });
+}
+
+TEST_P(EachEnemyTest, ReachesItsPlaceHurtsAnExposedPlayerAndItsDeathIsCountedBeforeItWinsTheLevel) {
     StartFight(Format("{{enemyType: {}}}", EnumName(GetParam())));
     const Ref<EnemyCore> enemy = AwaitEnemy();
+    EXPECT_TRUE(RunUntil([&] { return IsAtItsPlace(*enemy); }, 20));
     EXPECT_GT(DamageTakenOver(20), 0);
     EXPECT_GT(DamageTakenOver(20), 0) << "it keeps attacking";
 
@@ -93,6 +113,15 @@ TEST_F(SoldierTest, HeadHitsAreCountedAndOnlyAKillingOneIsAHeadShot) {
     Hit(soldier, 1, DamageType::Head);
     EXPECT_TRUE(soldier->isDead);
     EXPECT_EQ(headShots, 1);
+}
+
+TEST_F(SoldierTest, TheBarShowsHealthToATenthAndNeverZeroForTheLiving) {
+    const Ref<BaseEnemy> soldier = StartAgainst("HumanShooter");
+    const Ref<WorldText> value = soldier->GetTransform()->Find("Value")->Get<WorldText>();
+    for (const auto& [left, shown] : {std::pair(12.0f, "12"), {3.599999f, "3.6"}, {0.01f, "0.1"}}) {
+        Hit(soldier, soldier->health - left);
+        EXPECT_EQ(value->Text(), shown);
+    }
 }
 
 TEST_F(SoldierTest, ARiflemanReloadsBehindHisCoverWhereOnlyHisHeadCanBeHit) {
@@ -178,6 +207,16 @@ TEST_F(SoldierTest, ADroneFiresNoFasterAfterALongPause) {
     Time::SetScale(1);
     EXPECT_THAT(DamageTakenOver(4),
                 testing::AllOf(testing::Gt(0), testing::Le(6 * AwaitEnemy()->enemyBehaviour->BaseBehaviour()->Damage)));
+}
+
+TEST_F(SoldierTest, ADeadDroneFallsAndIsClearedAway) {
+    StartFight("{enemyType: DroneBig, count: 9, maxActiveCount: 1}");
+    const Ref<EnemyCore> drone = AwaitEnemy();
+    DamageTakenOver(4);
+    const Ref<Transform> hull = drone->GetTransform()->Find("Hull");
+    Kill(drone);
+    EXPECT_TRUE(RunUntil([&] { return hull->Position().y < 1; }, 4));
+    EXPECT_TRUE(RunUntil([&] { return !drone; }, 5));
 }
 
 TEST_F(SoldierTest, ASmartBruteHoldsOneCoverAtATime) {

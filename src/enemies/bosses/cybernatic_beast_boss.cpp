@@ -53,6 +53,7 @@ void CybernaticBeastBoss::Describe(Fields& fields) {
 
 void CybernaticBeastBoss::OnStart() {
     Shuffle(jumpPoints);
+    previousPosition = GetTransform()->Position();
     animationEvent->OnJumpStartEvent.Subscribe(this, &CybernaticBeastBoss::OnJumpStart);
     animationEvent->OnJumpEndEvent.Subscribe(this, &CybernaticBeastBoss::OnJumpEnd);
     ToggleAim(true);
@@ -78,7 +79,7 @@ void CybernaticBeastBoss::OnPhysicsStep() {
 }
 
 void CybernaticBeastBoss::OnUpdate() {
-    if (targetTransform) aimTransform->SetPosition(targetTransform->Position());
+    if (targetTransform) SetAimTargetPosition(targetTransform->Position());
     if (isShooting) currentWeaponEntity->Tick();
 }
 
@@ -89,15 +90,34 @@ void CybernaticBeastBoss::SetLocomotionValue(float xVelocity, float yVelocity) {
 
 void CybernaticBeastBoss::MoveToRandomPosition(Callback<> onComplete) {
     const auto onResult = [this, onComplete](bool arrived) {
-        if (!arrived && unsuccessfullMoveAttemptCount++ < mostRetries) return MoveToRandomPosition(onComplete);
-        unsuccessfullMoveAttemptCount = 0;
-        onComplete();
+        ShouldRetry(arrived) ? MoveToRandomPosition(onComplete) : onComplete();
     };
     const std::shared_ptr<RoamingPointInfo> next = SectorManager::CurrentZone()->GetFreeRoamingPointInfo();
     if (!next) return onResult(false);
     if (_myCurrentRoamingPointInfo) _myCurrentRoamingPointInfo->inUse = false;
     _myCurrentRoamingPointInfo = next;
     MoveToPoint(next->roamingPoint->Position(), {this, onResult});
+}
+
+void CybernaticBeastBoss::DEBUG_MoveToRandomPosition() {
+    const auto onResult = [this](bool arrived) {
+        ShouldRetry(arrived) ? DEBUG_MoveToRandomPosition() : StartShooting();
+    };
+    StopShooting();
+    MoveToPoint(RandomPointNearby(), {this, onResult});
+}
+
+bool CybernaticBeastBoss::ShouldRetry(bool arrived) {
+    if (!arrived && unsuccessfullMoveAttemptCount++ < mostRetries) return true;
+    unsuccessfullMoveAttemptCount = 0;
+    return false;
+}
+
+Vec2 CybernaticBeastBoss::CalculateVelocity() {
+    const Vec3 position = GetTransform()->Position();
+    const Vec3 travel = Inverse(GetTransform()->Rotation()) * (position - std::exchange(previousPosition, position));
+    const Vec3 direction = Normalized(Flat(travel));
+    return {direction.x, direction.z};
 }
 
 void CybernaticBeastBoss::ToggleAim(bool state) {

@@ -27,6 +27,12 @@ public:
     void JumpToHighArea();
     void JumpToGround();
     void OnDeath();
+    /// Holds only while it has no target to follow.
+    void SetAimTargetPosition(Vec3 position) { aimTransform->SetPosition(position); }
+    /// The direction in which it has moved since the last call, as seen by itself: x to its right, y ahead.
+    Vec2 CalculateVelocity();
+    /// For trying it out: walks to a point nearby, and opens fire there.
+    void DEBUG_MoveToRandomPosition();
 
     Ref<WeaponEntityGun> currentWeaponEntity;
     bool isOnHighArea = false;
@@ -37,6 +43,8 @@ private:
     void OnPhysicsStep() override;
     void OnUpdate() override;
 
+    /// Counts a failed move, and tells whether to try another.
+    bool ShouldRetry(bool arrived);
     void SetupGun();
     void ToggleAim(bool state);
     void Recoil();
@@ -61,6 +69,7 @@ private:
 
     std::size_t perchCount = 0;
     Vec3 targetJumpPoint;
+    Vec3 previousPosition;
     Vec3 intialRecoilOffset;
     std::shared_ptr<RoamingPointInfo> _myCurrentRoamingPointInfo;
     int unsuccessfullMoveAttemptCount = 0;

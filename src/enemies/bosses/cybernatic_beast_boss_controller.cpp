@@ -38,12 +38,16 @@ void CybernaticBeastBossController::InIt(Ref<Zone> zone) {
     gun.SetFireDelay(stats.fireDelay);
     gun.SetDamage(stats.Damage);
     BaseBoss::InIt(zone);
-    _cybernaticBeastBoss->targetTransform = playerHitTargetTransform;
+    _cybernaticBeastBoss->SetTarget(playerHitTargetTransform);
 }
 
 void CybernaticBeastBossController::OnBossIntroComplete() {
-    _cybernaticBeastBoss->targetTransform = playerHitTargetTransform;
-    _cybernaticBeastBoss->MoveToRandomPosition({this, &CybernaticBeastBossController::StartShooting});
+    _cybernaticBeastBoss->SetTarget(playerHitTargetTransform);
+    StartMoving({this, &CybernaticBeastBossController::StartShooting});
+}
+
+void CybernaticBeastBossController::StartMoving(Callback<> onComplete) {
+    _cybernaticBeastBoss->MoveToRandomPosition(std::move(onComplete));
 }
 
 void CybernaticBeastBossController::StartShooting() {
@@ -54,7 +58,7 @@ void CybernaticBeastBossController::StartShooting() {
 
 void CybernaticBeastBossController::StopShooting() {
     _cybernaticBeastBoss->StopShooting();
-    _cybernaticBeastBoss->MoveToRandomPosition({this, &CybernaticBeastBossController::JumpToAnotherPosition});
+    StartMoving({this, &CybernaticBeastBossController::JumpToAnotherPosition});
 }
 
 void CybernaticBeastBossController::JumpToAnotherPosition() {
@@ -64,7 +68,7 @@ void CybernaticBeastBossController::JumpToAnotherPosition() {
 
 void CybernaticBeastBossController::OnJumpComplete() {
     if (_cybernaticBeastBoss->isOnHighArea) return Pause();
-    _cybernaticBeastBoss->MoveToRandomPosition({this, &CybernaticBeastBossController::Pause});
+    StartMoving({this, &CybernaticBeastBossController::Pause});
 }
 
 void CybernaticBeastBossController::Pause() {

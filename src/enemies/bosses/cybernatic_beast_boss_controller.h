@@ -20,6 +20,7 @@ private:
     void OnDead(Vec3 dir) override;
 
     void OnBossIntroComplete();
+    void StartMoving(Callback<> onComplete);
     void StartShooting();
     void StopShooting();
     void JumpToAnotherPosition();

@@ -65,10 +65,8 @@ void SummonerBossBehaviour::Describe(Fields& fields) {
 }
 
 void DroneBossBehaviour::Describe(Fields& fields) {
-    fields.Required("movementDuration", movementDuration);
+    DroneBehaviour::Describe(fields);
     fields.Required("idleDuration", idleDuration);
-    fields.Required("attackDelay", attackDelay);
-    fields.Required("bulletSpeed", bulletSpeed);
 }
 
 void EnemyBossBehaviour::Describe(Fields& fields) {

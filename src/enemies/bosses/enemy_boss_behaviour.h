@@ -1,7 +1,7 @@
 #pragma once
 
 #include "enemies/bosses/boss_type.h"
-#include "enemies/stats/base_enemy_behaviour.h"
+#include "enemies/stats/enemy_behaviour.h"
 #include "engine/engine.h"
 
 namespace duskline {
@@ -69,11 +69,8 @@ struct SummonerBossBehaviour : BaseEnemyBehaviour {
     void Describe(Fields& fields);
 };
 
-struct DroneBossBehaviour : BaseEnemyBehaviour {
-    float movementDuration = 0;
+struct DroneBossBehaviour : DroneBehaviour {
     float idleDuration = 0;
-    float attackDelay = 0;
-    float bulletSpeed = 0;
 
     void Describe(Fields& fields);
 };
@@ -98,6 +95,7 @@ struct EnemyBossBehaviour {
     void Describe(Fields& fields);
     /// The block of its own type.
     BaseEnemyBehaviour* BaseBehaviour();
+    bool IsHumanEntityBoss() const { return bossType == BossType::HumanBurner || bossType == BossType::HumanJetPack; }
     void Setup(float scaledHealth, float damage, float fireAccuracy);
 };
 

@@ -11,6 +11,7 @@ REGISTER_COMPONENT(EnemyBossManager);
 
 void EnemyBossManager::Describe(Fields& fields) {
     fields.Required("stats", stats);
+    fields.Optional("allBosses", allBosses);
     fields.Optional("bossIntroActive", bossIntroActive);
 }
 
@@ -30,6 +31,11 @@ std::shared_ptr<EnemyBossBehaviour> EnemyBossManager::GetEnemyBossBehaviour(Boss
     if (!record) return nullptr;
     enemyLevelNumberController->GetBossBehaviour(**record);
     return *record;
+}
+
+Asset<Template> EnemyBossManager::GetBossByType(BossType type) const {
+    const auto found = allBosses.find(type);
+    return found == allBosses.end() ? nullptr : found->second;
 }
 
 void EnemyBossManager::ActivateBoss(Ref<BaseBoss> boss, Ref<Zone> zone) {

@@ -18,6 +18,8 @@ public:
 
     /// The type's record, scaled to this level; null when there is none.
     std::shared_ptr<EnemyBossBehaviour> GetEnemyBossBehaviour(BossType type) const;
+    /// Empty for a type that is not listed. A zone brings its own boss, and needs no entry.
+    Asset<Template> GetBossByType(BossType type) const;
     /// Shows the boss, runs its start hooks and initialises it.
     void ActivateBoss(Ref<BaseBoss> boss, Ref<Zone> zone);
 
@@ -31,6 +33,7 @@ private:
     void OnCreate() override;
 
     Asset<BossStats> stats;
+    std::map<BossType, Asset<Template>> allBosses;
 };
 
 }  // namespace duskline

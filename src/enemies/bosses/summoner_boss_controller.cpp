@@ -39,7 +39,7 @@ void SummonerBossController::InIt(Ref<Zone> zone) {
     GameFlowManager::OnAllSummonEnemyDeadEvent.Subscribe(this, &Self::ReadyForSpawningEnemies);
     GameFlowManager::OnReduceSummonerBossHealthOnZombieDeadEvent.Subscribe(this, &Self::ReduceBossHealthOnZombieDead);
     BaseBoss::InIt(zone);
-    _sumonerBoss->targetTransform = playerEntity->GetTransform();
+    _sumonerBoss->SetTarget(playerEntity->GetTransform());
     After(firstMoveSeconds, &Self::StartMoving);
 }
 
@@ -49,7 +49,7 @@ void SummonerBossController::StartMoving() {
 }
 
 void SummonerBossController::OnArrival() {
-    if (moveCount > 1 && _isReadyForSummoning) return StartScreaming();
+    if (moveCount > 1 && IsReadyForSummoning()) return StartScreaming();
     After(_idleTime, &SummonerBossController::StartMoving);
 }
 

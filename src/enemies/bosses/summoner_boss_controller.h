@@ -12,6 +12,8 @@ class SumonerBoss;
 class SummonerBossController final : public BaseBoss {
 public:
     void InIt(Ref<Zone> zone) override;
+    /// Whether its next arrival ends in a summons.
+    bool IsReadyForSummoning() const { return _isReadyForSummoning; }
 
 private:
     void Describe(Fields& fields) override;

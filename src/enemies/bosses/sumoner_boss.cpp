@@ -18,6 +18,7 @@ constexpr float turnSeconds = 1;
 constexpr float deathTurnSeconds = 0.6f;
 constexpr float breathSeconds = 0.3f;
 constexpr float screamSeconds = 2.5f;
+constexpr float wanderRestSeconds = 1;
 
 }  // namespace
 
@@ -39,7 +40,15 @@ void SumonerBoss::OnPhysicsStep() {
 }
 
 void SumonerBoss::MoveToRandomPosition(Callback<> onComplete) {
-    const Vec3 goal = RoutePoint(*this, movingPoints.at(legCount++ % movingPoints.size()));
+    WalkAndFaceTarget(RoutePoint(*this, movingPoints.at(legCount++ % movingPoints.size())), onComplete);
+}
+
+void SumonerBoss::DEBUG_MoveToRandomPosition() {
+    const auto rest = [this] { After(wanderRestSeconds, &SumonerBoss::DEBUG_MoveToRandomPosition); };
+    WalkAndFaceTarget(RandomPointNearby(), {this, [this, rest] { StartScreaming({this, rest}); }});
+}
+
+void SumonerBoss::WalkAndFaceTarget(Vec3 goal, Callback<> onComplete) {
     MoveToPoint(goal, {this, [this, onComplete](bool) {
                            TurnTo(targetTransform->Position(), turnSeconds).OnComplete(onComplete);
                        }});

@@ -13,12 +13,15 @@ public:
     void MoveToRandomPosition(Callback<> onComplete);
     void StartScreaming(Callback<> onComplete);
     void OnDeath();
+    /// For trying it out: wanders and screams in turn, for ever.
+    void DEBUG_MoveToRandomPosition();
 
 private:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnPhysicsStep() override;
 
+    void WalkAndFaceTarget(Vec3 goal, Callback<> onComplete);
     void ToggleScream(bool state);
 
     /// Relative to the zone.

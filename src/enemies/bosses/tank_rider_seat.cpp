@@ -30,6 +30,10 @@ void TankRiderSeat::Open() {
 
 void TankRiderSeat::Close() {
     StopRoutines();
+    KillTopEnemyByForce();
+}
+
+void TankRiderSeat::KillTopEnemyByForce() {
     if (IsManned()) _currentEnemy->OnDamage(fatalDamage, DamageType::Body, {}, {});
 }
 

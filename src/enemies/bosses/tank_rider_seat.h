@@ -15,6 +15,8 @@ public:
     void Open();
     /// Kills the rider, and sends no more.
     void Close();
+    /// Kills the rider if he lives; while the seat is open, another follows.
+    void KillTopEnemyByForce();
     Ref<BaseEnemy> Rider() const { return _currentEnemy; }
 
 private:

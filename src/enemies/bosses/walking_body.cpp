@@ -10,6 +10,7 @@ namespace {
 // In metres.
 constexpr float meshTolerance = 0.2f;
 constexpr float arrivalDistance = 0.5f;
+constexpr float wanderRadius = 3;
 
 }  // namespace
 
@@ -38,6 +39,12 @@ Routine WalkingBody::Walk(Vec3 goal, Callback<bool> onComplete) {
     } while (Distance(GetTransform()->Position(), goal) > arrivalDistance);
     moveRoutine = {};
     onComplete(true);
+}
+
+Vec3 WalkingBody::RandomPointNearby() const {
+    const Vec3 here = GetTransform()->Position();
+    const Vec2 step = Random::InsideCircle() * wanderRadius;
+    return {std::ceil(here.x + step.x), here.y, std::ceil(here.z + step.y)};
 }
 
 Tween WalkingBody::TurnTo(Vec3 point, float seconds) {

@@ -13,6 +13,8 @@ public:
     /// Reports true on arrival, and false at once for a place off the mesh. The height of `targetPosition` is ignored.
     void MoveToPoint(Vec3 targetPosition, Callback<bool> onComplete);
 
+    void SetTarget(Ref<Transform> target) { targetTransform = target; }
+
     /// What it turns to.
     Ref<Transform> targetTransform;
 
@@ -21,6 +23,8 @@ protected:
 
     /// Turns about the vertical; an earlier turn is dropped with its completion.
     Tween TurnTo(Vec3 point, float seconds);
+    /// A point a few metres away, on whole coordinates.
+    Vec3 RandomPointNearby() const;
     /// Stops it for good, and plays the death state on that layer.
     void PlayDeadAniamtion(int layer);
 

@@ -24,9 +24,6 @@ namespace duskline {
 namespace {
 
 constexpr float smartHeadMultiplier = 4;
-constexpr float blastForce = 8;
-constexpr float bulletForce = 20;
-constexpr float bulletForceRadius = 0.4f;
 constexpr Color deadTint{0.5f, 0.5f, 0.5f, 1};
 
 ArmorType ArmorOver(DamageType zone) {
@@ -192,13 +189,12 @@ void BaseEnemy::OnDead(Vec3 hitPoint) {
 
 void BaseEnemy::Collapse(Vec3 hitPoint) {
     avatarEntity->avatarAnimationController->ToggleAnimator(false);
-    ragDollController->ChangeRigidbodyKinematicState(false);
-    ragDollController->ChangeRagDollColliderState(true);
-    if (isDeadFromExplosion) {
-        ragDollController->AddForceToRagDoll(hitPoint, blastForce);
-    } else {
-        ragDollController->AddForceAtPoint(hitPoint, bulletForce, bulletForceRadius);
-    }
+    GoLimp(*ragDollController, hitPoint);
+}
+
+void BaseEnemy::ActivateHitCollider() {
+    ToggleBodyColliders(true);
+    headCollider->SetEnabled(true);
 }
 
 void BaseEnemy::DeactivateHitCollider() {

@@ -31,6 +31,9 @@ public:
     void OnDead(Vec3 hitPoint) final;
 
     void ToggleOutline(bool shown);
+    /// Each switches every hit box, the head's too.
+    void ActivateHitCollider();
+    void DeactivateHitCollider();
 
     Ref<AvatarEntity> avatarEntity;
     Ref<CoverEntity> myCover;
@@ -61,7 +64,6 @@ private:
     void PlayHitSound(DamageType damageType) const;
     void ArmorInitialize(bool hasBody, bool hasHead);
     void Collapse(Vec3 hitPoint);
-    void DeactivateHitCollider();
 
     /// Every hit box but the head's; off while he hides.
     std::vector<Ref<Collider>> bodyColliders;
@@ -71,7 +73,6 @@ private:
     Ref<RagDollController> ragDollController;
     std::vector<Ref<Outline>> outlines;
     std::vector<Ref<MeshRenderer>> meshRenderers;
-    bool isDeadFromExplosion = false;
 };
 
 }  // namespace duskline

@@ -24,9 +24,6 @@ namespace duskline {
 namespace {
 
 constexpr float beheadingDamage = 10000;
-constexpr float blastForce = 8;
-constexpr float bulletForce = 20;
-constexpr float bulletForceRadius = 0.4f;
 constexpr float sinkDelay = 3;
 constexpr float sinkSeconds = 4;
 constexpr float sinkDepth = 1;
@@ -167,14 +164,7 @@ void BaseZombieEnemy::OnDead(Vec3 hitPoint) {
 void BaseZombieEnemy::Fall(Vec3 hitPoint) {
     const bool goesLimp = isRagDollAvailable && ragDollController && canUseRagdollForDevice;
     zombieBehaviour->OnDead(!goesLimp);
-    if (!goesLimp) return;
-    ragDollController->ChangeRigidbodyKinematicState(false);
-    ragDollController->ChangeRagDollColliderState(true);
-    if (isDeadFromExplosion) {
-        ragDollController->AddForceToRagDoll(hitPoint, blastForce);
-    } else {
-        ragDollController->AddForceAtPoint(hitPoint, bulletForce, bulletForceRadius);
-    }
+    if (goesLimp) GoLimp(*ragDollController, hitPoint);
 }
 
 void BaseZombieEnemy::Sink() {

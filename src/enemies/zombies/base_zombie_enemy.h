@@ -74,7 +74,6 @@ private:
     Ref<ParticleEmitter> hitParticle;
     std::vector<Ref<Collider>> hitCollider;
     bool isHeadShotAvailable = true;
-    bool isDeadFromExplosion = false;
 };
 
 }  // namespace duskline

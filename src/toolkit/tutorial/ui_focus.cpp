@@ -49,13 +49,14 @@ void UIFocus::Describe(Fields& fields) {
 }
 
 void UIFocus::ShowUIFocus(Ref<UiRect> rectTransform, const UIFocusStyle& style) {
-    KillTweens(_image);
+    KillAllTween();
     _image->SetEnabled(true);
     _image->SetBlocksTouches(style.blockRaycast);
     _message->SetText({});
     _messageHolder->SetActive(false);
 
     targetRect = rectTransform;
+    _uiFocusType = style.type;
     _extraPaddingAlignmentType = style.padding;
     CalculatePosition(style.sizeDeltaAddition);
     StartUpdateRoutine(style.updateForTime);
@@ -63,7 +64,7 @@ void UIFocus::ShowUIFocus(Ref<UiRect> rectTransform, const UIFocusStyle& style) 
     Animate("_Alpha", 0, style.alpha, darkenSeconds);
     Animate("_Hardness", style.smoothness + initialBlur, style.smoothness, sharpenSeconds);
     _material->properties.SetFloat("_IsRadial", static_cast<float>(style.type));
-    if (style.type == UIFocusType::Radial) {
+    if (IsRadial()) {
         OpenCircle(targetRect->Width() / 2);
     } else {
         OpenRectangle(targetRect->Size() + style.sizeDeltaAddition);
@@ -72,7 +73,7 @@ void UIFocus::ShowUIFocus(Ref<UiRect> rectTransform, const UIFocusStyle& style) 
 
 void UIFocus::HideUIFocus() {
     StopUpdateRoutine();
-    KillTweens(_image);
+    KillAllTween();
     _image->SetEnabled(false);
     _messageHolder->SetActive(false);
     HideArrow();
@@ -80,6 +81,14 @@ void UIFocus::HideUIFocus() {
 
 bool UIFocus::IsShown() const {
     return _image->IsEnabled();
+}
+
+void UIFocus::KillAllTween() {
+    KillTweens(_image);
+}
+
+void UIFocus::Debug() {
+    _image->SetEnabled(!IsShown());
 }
 
 Tween UIFocus::Animate(const char* property, float from, float to, float seconds) {

@@ -47,6 +47,13 @@ public:
     void ShowUIFocus(Ref<UiRect> rectTransform, const UIFocusStyle& style = {});
     void HideUIFocus();
     bool IsShown() const;
+    bool IsRadial() const { return _uiFocusType == UIFocusType::Radial; }
+    /// The full-screen mask.
+    Ref<UiImage> GetImage() const { return _image; }
+    /// Freezes the window as it stands.
+    void KillAllTween();
+    /// Switches the mask on or off, and nothing else.
+    void Debug();
     Ref<UiRect> RelayTarget() const override { return IsShown() ? targetRect : nullptr; }
 
     /// Points at the window from that side; a positive margin moves it closer.
@@ -81,6 +88,7 @@ private:
     float bobDelta = 20;
 
     Ref<UiRect> targetRect;
+    UIFocusType _uiFocusType = UIFocusType::Rectangular;
     AlignmentType _extraPaddingAlignmentType = AlignmentType::CENTER;
     Job updateRoutine;
 };

@@ -19,18 +19,20 @@ public:
     void Hide();
     /// Switches to the pinned style.
     void SetPanelPointer(Ref<Transform> target);
+    void UpdatePanelPosition();
 
-private:
-    void Describe(Fields& fields) override;
-    void OnUpdate() override;
-
+    // One style alone, whichever are switched on.
     void ScaleMenuShow();
     void ScaleMenuHide();
     void SideMenuShow();
     void SideMenuHide();
     void DynamicMenuShow();
     void DynamicMenuHide();
-    void UpdatePanelPosition();
+
+private:
+    void Describe(Fields& fields) override;
+    void OnUpdate() override;
+
     Tween Fade(float from, float to);
     Tween SlidePivot(float from, float to);
     void OnShown();

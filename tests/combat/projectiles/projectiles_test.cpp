@@ -29,8 +29,10 @@ protected:
     }
 
     static Ref<MissileEntity> LaunchMissile(int health) {
-        const auto missile = SpawnAhead<MissileEntity>(
-            Format("{{from: projectiles/missile, active: false, MissileEntity: {{health: {}, speed: 2, explosionDamage: 20}}}}", health));
+        const auto missile =
+            SpawnAhead<MissileEntity>(Format("{{from: projectiles/missile, active: false, MissileEntity: {{health: {}, "
+                                             "speed: 2, explosionDamage: 20}}}}",
+                                             health));
         missile->SetActive(true);
         missile->TankMissileShoot(Spawn("name: Boss")->GetTransform());
         return missile;
@@ -84,6 +86,18 @@ TEST_F(ProjectilesTest, AGrenadeHurtsThePlayerInCoverUnlessItIsShotDownOrTheZone
     RunFor(4);
     EXPECT_FALSE(late);
     EXPECT_EQ(HealthLost(), 20);
+}
+
+TEST_F(ProjectilesTest, ThePlayersBulletsBringDownAGrenadiersGrenade) {
+    const auto grenade =
+        SpawnAhead<ThrowableEntity>("{from: projectiles/enemy_grenade, ThrowableEntity: {speed: 1, height: 0}}");
+    grenade->ResetThrowableObject();
+    grenade->Throw(Player().GetTransform(), false);
+    bool hasExploded = false;
+    grenade->OnExplodeEvent.Subscribe(grenade, [&] { hasExploded = true; });
+    Press();
+    EXPECT_TRUE(RunUntil([&] { return hasExploded; }, 3));
+    EXPECT_EQ(HealthLost(), 0);
 }
 
 TEST_F(ProjectilesTest, ADronesBulletPassesThroughEnemiesAndStrikesAnExposedPlayer) {

@@ -87,13 +87,13 @@ int AvatarWeaponController::MaxAmmoCount() const {
     return currentWeaponEntityGun->maxAmmoCount;
 }
 void AvatarWeaponController::SetMaxAmmoCount(int count) {
-    currentWeaponEntityGun->maxAmmoCount = count;
+    currentWeaponEntityGun->SetMaxAmmoCount(count);
 }
 int AvatarWeaponController::CurrentAmmoCount() const {
     return currentWeaponEntityGun->currentAmmoCount;
 }
 void AvatarWeaponController::SetCurrentAmmoCount(int count) {
-    currentWeaponEntityGun->currentAmmoCount = count;
+    currentWeaponEntityGun->SetCurrentAmmoCount(count);
 }
 bool AvatarWeaponController::IsReloading() const {
     return currentWeaponEntityGun && currentWeaponEntityGun->isReloading;

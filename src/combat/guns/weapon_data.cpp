@@ -2,6 +2,7 @@
 
 #include "engine/ui/sprite.h"
 #include "toolkit/foundations/lists.h"
+#include "combat/guns/weapon_info.h"
 
 namespace duskline {
 namespace {
@@ -11,8 +12,6 @@ constexpr char currentXpSuffix[] = "_current_xp";
 constexpr char upgradeLevelSuffix[] = "_upgradeLevel";
 constexpr char currentSkinSuffix[] = "_current_skin";
 constexpr char purchasedSkinListSuffix[] = "_purchased_skins_list";
-/// The price of an upgrade stops rising at this many times the first.
-constexpr int steepestPriceFactor = 10;
 
 /// How earlier versions named a gun in their keys.
 std::string GetWeaponKeyWithCategory(GunType type) {
@@ -83,7 +82,7 @@ void WeaponData::SaveDataMigration(bool isUnlock) const {
     if (olderSkins && !Records::Exists(Key(purchasedSkinListSuffix)))
         Records::Save(Key(purchasedSkinListSuffix), *olderSkins);
 
-    if (isUnlock || CurrentXp() >= requiredXP || Preferences::GetInt(Key(upgradeLevelSuffix)) > 0)
+    if (isUnlock || currentXp() >= requiredXP || Preferences::GetInt(Key(upgradeLevelSuffix)) > 0)
         Preferences::SetBool(Key(unlockedSuffix), true);
 }
 
@@ -99,8 +98,26 @@ void WeaponData::LoadSkins() {
     for (int i = 0; i < std::ssize(Skins); ++i) Skins[i].isPurchased = Contains(purchasedSkinList, i);
 }
 
+void WeaponData::SetWeaponInfo(const WeaponInfo& row) {
+    baseDamage = row.damage;
+    perUpgradeDamageIncrease = row.damageIncrease;
+    baseAmmo = RoundToInt(row.amoCount);
+    perUpgradeAmmoIncrease = row.amoCountIncrease;
+    fireDelay = row.fireDelay;
+    reloadTime = row.reloadTime;
+}
+
+void WeaponData::SetUpgradeRequired(const UpgradeRequirementInfo& line) {
+    const auto old = std::ranges::find(upgradeRequirements, line.resourceType, &UpgradeRequirementInfo::resourceType);
+    if (old != upgradeRequirements.end()) *old = line;
+}
+
+UpgradeRequirementInfo WeaponData::GetUpgradeRequirementInfo(ResourceType type) const {
+    return CostLineOf(upgradeRequirements, type);
+}
+
 int WeaponData::GetUpgradeRequirementAmountOfType(ResourceType type) const {
-    return CostLineOf(upgradeRequirements, type)
+    return GetUpgradeRequirementInfo(type)
         .GetRequiredAmount(std::clamp(currentUpgradeLevel + 1, 1, steepestPriceFactor));
 }
 
@@ -120,18 +137,18 @@ bool WeaponData::IsUnlocked() const {
     return Preferences::GetBool(Key(unlockedSuffix));
 }
 
-float WeaponData::CurrentXp() const {
+float WeaponData::currentXp() const {
     return Preferences::GetFloat(Key(currentXpSuffix));
 }
 
 int WeaponData::UnlockProgress() const {
-    return IsUnlocked() || CurrentXp() >= requiredXP ? 100 : RoundToInt(CurrentXp() / requiredXP * 100);
+    return IsUnlocked() || currentXp() >= requiredXP ? 100 : RoundToInt(currentXp() / requiredXP * 100);
 }
 
 void WeaponData::AddXP(int amount) const {
     if (IsUnlocked()) return;
-    Preferences::SetFloat(Key(currentXpSuffix), CurrentXp() + amount);
-    if (CurrentXp() >= requiredXP) Preferences::SetBool(Key(unlockedSuffix), true);
+    Preferences::SetFloat(Key(currentXpSuffix), currentXp() + amount);
+    if (currentXp() >= requiredXP) Preferences::SetBool(Key(unlockedSuffix), true);
 }
 
 void WeaponData::ForceUnlock() const {

@@ -8,6 +8,8 @@ namespace duskline {
 
 class Sprite;
 
+struct WeaponInfo;
+
 struct WeaponSkinInfo {
     /// The template of the gun's body in this skin.
     AssetReference<Template> skinAsset;
@@ -24,6 +26,8 @@ struct WeaponSkinInfo {
 /// One gun: the designer's values, and the player's stored progress with it. Upgrade levels count from 0.
 struct WeaponData {
     static constexpr int maxUpgradeLevel = 30;
+    /// The price of an upgrade stops rising at this many times the first.
+    static constexpr int steepestPriceFactor = 10;
 
     GunType gunType = GunType::NONE;
     std::string Title;
@@ -61,6 +65,10 @@ struct WeaponData {
     void SaveDataMigration(bool isUnlock) const;
     /// Reads the stored level and skins.
     void Init();
+    /// Takes its damage, magazine and timing from a design row.
+    void SetWeaponInfo(const WeaponInfo& row);
+    /// Replaces the cost line of that kind, if it has one.
+    void SetUpgradeRequired(const UpgradeRequirementInfo& line);
 
     float GetDamage() const { return DamageAt(currentUpgradeLevel); }
     float GetNextDamage() const { return DamageAt(currentUpgradeLevel + 1); }
@@ -82,6 +90,8 @@ struct WeaponData {
     float GetMaxCriticalDamage() const { return baseCriticalDamage + perUpgradeCritDamageIncrease * maxUpgradeLevel; }
 
     bool IsFullyUpgraded() const { return currentUpgradeLevel >= maxUpgradeLevel; }
+    /// The cost line of that kind as designed; all zeros when there is none.
+    UpgradeRequirementInfo GetUpgradeRequirementInfo(ResourceType type) const;
     /// Grows with each of the first ten upgrades, and then stays.
     int GetUpgradeRequirementAmountOfType(ResourceType type) const;
     /// The price of the next upgrade.
@@ -90,7 +100,7 @@ struct WeaponData {
     void OnUpgrade();
 
     bool IsUnlocked() const;
-    float CurrentXp() const;
+    float currentXp() const;
     /// A whole percentage.
     int UnlockProgress() const;
     /// Unlocks the gun once it has enough; does nothing after that.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/guns/weapon_data.h"
+#include "combat/guns/weapon_info.h"
 
 namespace duskline {
 
@@ -16,24 +17,34 @@ struct WeaponUnlockInfo {
 struct WeaponUnlockData {
     int xpPerLevel = 100;
     std::vector<WeaponUnlockInfo> weaponUnlockInfos;
+    /// The balance sheet. A gun that has a row here takes the row's numbers over those of its own file.
+    std::vector<WeaponInfo> weaponInfos;
 
     /// Also gives each gun the experience requirement that unlocks it at its level.
     void Describe(Fields& fields);
 
     /// The guns' kinds, in order.
-    std::vector<GunType> PlayerWeapons() const;
+    std::vector<GunType> playerWeapons() const;
     /// The stored place of the next gun to unlock.
-    int CurrentWeaponIndex() const;
+    int currentWeaponIndex() const;
     /// Null once every gun has been passed.
     const WeaponUnlockInfo* CurrentWeaponUnlockInfo() const;
     /// Null for a gun that is not the player's.
     const WeaponUnlockInfo* GetWeaponUnlockInfo(GunType type) const;
+    Asset<WeaponData> GetWeaponData(GunType type) const;
     void UnlockNextWeapon() const;
     /// For debugging: fills the experience of every gun whose level is reached.
     void ForceUnlockWeapon() const;
 
+    // Each gives its rows of the sheet a combat power to aim for, and logs them. The first five are the light guns.
+    void UpdateLightWeaponCPInfo();
+    void UpdateHeavyWeaponCPInfo();
+
 private:
     void UpdateUnlockLevelData();
+    void UpdateWeaponData() const;
+    void SetupBurstFireData();
+    void SetupRequiredData();
 };
 
 }  // namespace duskline

@@ -58,6 +58,7 @@ void BossRushInGameUi::Advance() {
 
 void BossRushInGameUi::SelectCurrent() {
     ShowStage(currentIndex, ProgressionType::Select);
+    progressionItems[currentIndex]->activeParticle->SetActive(true);
     Tweens().Scale(progressionItems[currentIndex], 1.5f, 0.4f).WithEase(Ease::OutBack, 3);
 }
 

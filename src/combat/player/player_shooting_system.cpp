@@ -84,8 +84,8 @@ void PlayerShootingSystem::EquipWeapon(GunType type, Callback<> OnLoadComplete) 
 }
 
 void PlayerShootingSystem::UpdateSpotLight() {
-    if (!currentWeaponEntityGun || !WorldVisualManager::Instance) return;
-    currentWeaponEntityGun->ToggleSpotLight(WorldVisualManager::CurrentWorldVisualData->UseFlashLight);
+    const Asset<WorldVisualData>& look = WorldVisualManager::CurrentWorldVisualData;
+    if (currentWeaponEntityGun && look) currentWeaponEntityGun->ToggleSpotLight(look->UseFlashLight);
 }
 
 bool PlayerShootingSystem::isAmmoFull() const {

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/haptics/vibration_manager.h"
+#include "combat/player/player_health_controller.h"
 
 namespace duskline {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr float tankReach = 30;
 constexpr float helicopterReach = 100;
 constexpr float markerHiddenWithin = 2;
+constexpr float strikesHiddenPlayerWithin = 1;
 
 constexpr float secondsPerTurn = 1.5f;
 /// Time for its fire and smoke to clear.
@@ -46,8 +48,12 @@ void MissileEntity::OnCreate() {
 
 void MissileEntity::OnPhysicsStep() {
     const Ref<PlayerEntity> player = PlayerEntity::instance;
-    if (player && Distance(player->GetTransform()->Position(), GetTransform()->Position()) < markerHiddenWithin)
-        HideIndicator();
+    if (!player || hasExploded) return;
+    const Vec3 position = GetTransform()->Position();
+    if (Distance(player->GetTransform()->Position(), position) < markerHiddenWithin) HideIndicator();
+    // By distance, as the player has no collider behind cover.
+    const bool isUponPlayer = Distance(player->GetPlayerHitPosition()->Position(), position) < strikesHiddenPlayerWithin;
+    if (isUponPlayer && player->IsHiddenBehindCover()) Strike(*player->playerHealthController);
 }
 
 void MissileEntity::TankMissileShoot(Ref<Transform> boss) {
@@ -101,10 +107,14 @@ void MissileEntity::OnContact(Ref<Collider> other) {
     if (hasExploded || (tag != constants.PlayerTag && tag != constants.EnemyTag)) return;
     // It is launched from among its boss's own colliders, and in salvos.
     if (other->GetTransform()->IsWithin(bossTransform) || other->Get<MissileEntity>()) return;
+    Strike(*other);
+}
+
+void MissileEntity::Strike(const Component& struck) {
     ExplosionEffect();
-    const Ref<IExplosion> target = other->GetInParents<IExplosion>();
+    const Ref<IExplosion> target = struck.GetInParents<IExplosion>();
     if (target)
-        target->OnExplosionHit(explosionDamage, DirectionTo(GetTransform()->Position(), *other), DestroyType::Self);
+        target->OnExplosionHit(explosionDamage, DirectionTo(GetTransform()->Position(), struck), DestroyType::Self);
 }
 
 void MissileEntity::ExplosionEffect() {

@@ -10,7 +10,7 @@ class Collider;
 class ParticleEmitter;
 class UITargetIndicatorEntity;
 
-/// A boss's slow missile. It hurts the player only by striking them; shot down, it blasts what is near it.
+/// A boss's slow missile. It hurts the player by striking them, cover or not; shot down, it blasts the enemies near it.
 class MissileEntity final : public Component, public IShootable, public IExplosion {
 public:
     /// Hits that it takes to shoot down, whatever their damage.
@@ -37,6 +37,7 @@ private:
     void OnPhysicsStep() override;
     void Launch(Ref<Transform> boss, float distance);
     void OnContact(Ref<Collider> other);
+    void Strike(const Component& struck);
     void HideIndicator();
 
     /// The spinning body.

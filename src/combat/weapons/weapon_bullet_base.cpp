@@ -3,6 +3,7 @@
 #include "combat/weapons/weapon_behaviour.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/trail_renderer.h"
+#include "combat/camera/camera_controller.h"
 
 namespace duskline {
 
@@ -40,6 +41,12 @@ void WeaponBulletBase::Land(float lingerSeconds) {
     holder->SetActive(false);
     for (const Ref<ParticleEmitter>& trail : trailParticles) trail->Stop();
     After(lingerSeconds, &WeaponBulletBase::ReturnToPool);
+}
+
+float WeaponBulletBase::GetHitVolume() const {
+    constexpr float quietestAtMetres = 20;
+    const Vec3 listener = CameraController::Instance->CameraTransform()->Position();
+    return Lerp(0.1f, 0.03f, Distance(GetTransform()->Position(), listener) / quietestAtMetres);
 }
 
 void WeaponBulletBase::ReturnToPool() {

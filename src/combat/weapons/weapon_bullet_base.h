@@ -17,6 +17,8 @@ public:
     virtual void OnForceStop() {}
     /// Stops it wherever it is, and hands it back to its behaviour.
     void ReturnToPool();
+    /// How loud its impact is from where the camera stands: 0.1 close by, down to 0.03.
+    float GetHitVolume() const;
 
 protected:
     void Describe(Fields& fields) override;

@@ -50,6 +50,9 @@ public:
     void SetFireDelay(float seconds);
     void SetDamage(float value);
     void SetAccuracy(float value) { accuracy = value; }
+    void SetReloadTime(float seconds) { reloadTime = seconds; }
+    void SetMaxAmmoCount(int count) { maxAmmoCount = count; }
+    void SetCurrentAmmoCount(int count) { currentAmmoCount = count; }
     void SetAimTransform(Ref<Transform> target) { aimTransform = target; }
     /// Turns the muzzle to the aim point, as far as its accuracy allows, and gives that rotation.
     Quat GetBulletSpawnPointRotation();

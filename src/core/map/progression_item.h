@@ -16,6 +16,7 @@ public:
     /// The level's index.
     int AssiciatedLevel = 0;
     bool IsSelected = false;
+    Ref<SceneObject> activeParticle;
 
     /// `level` counts from 1.
     void Setup(int level, const Asset<Sprite>& icon, ProgressionType type, bool isBossLevel);
@@ -41,7 +42,6 @@ private:
     Ref<UiImage> infoBgImage;
     Ref<UiImage> infoBgBorderImage;
     Ref<Transform> targetIcon;
-    Ref<SceneObject> activeParticle;
     Ref<SceneObject> currentBorder;
     Ref<SceneObject> defaultBorder;
     Ref<SceneObject> completedHolder;

@@ -49,6 +49,14 @@ public:
     void LoadLobby(Callback<> action = {});
     bool IsLoading() const { return loading.IsRunning(); }
 
+    // Shorthands. All but `NextLevel` leave the place in the campaign as it is: a win has moved it on already.
+    void GoToLobby() { LoadLobby(); }
+    void Load() { LoadLevel(); }
+    void Reload() { LoadLevel(); }
+    void ReloadLevel(Callback<> onSceneLoadComplete) { LoadLevel(onSceneLoadComplete); }
+    void LoadNextLevel(Callback<> onSceneLoadComplete) { LoadLevel(onSceneLoadComplete); }
+    void NextLevel() { LoadNextLevelByForce(); }
+
     Ref<SceneLoader> sceneLoader;
     Ref<UILoadingScreen> uiLoadingScreen;
     Asset<LevelProgressionData> progressionData;

@@ -28,12 +28,18 @@ void HighAreaInSector::InIt(int highAreaEnemyCount) {
 Routine HighAreaInSector::SpawnEnemies(int count) {
     for (int i = 0; i < count; ++i) {
         while (!HasRoom()) co_await Seconds(spawnRetrySeconds);
-        const std::shared_ptr<SpawningPointInfo> point = TakeFirstFree(enemySpawnPoints);
-        const Ref<CoverEntity> cover = *std::ranges::find_if(coverEntities, &CoverEntity::IsFree);
-        cover->ChangeCoverState(CoverState::InUse);
+        const std::shared_ptr<SpawningPointInfo> point = GetRandomSpawnPointInfo();
+        const Ref<CoverEntity> cover = GetEmptyCoverEntity();
         co_await Seconds(enemySpawningDelay);
         EnemyManager::instance->HighAreaSpawnEnemy(EnemyType::HumanShooter, point, cover);
     }
+}
+
+Ref<CoverEntity> HighAreaInSector::GetEmptyCoverEntity() {
+    const auto cover = std::ranges::find_if(coverEntities, &CoverEntity::IsFree);
+    if (cover == coverEntities.end()) return nullptr;
+    (*cover)->ChangeCoverState(CoverState::InUse);
+    return *cover;
 }
 
 bool HighAreaInSector::HasRoom() const {

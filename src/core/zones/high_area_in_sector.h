@@ -13,6 +13,10 @@ public:
     /// Starts spawning that many.
     void InIt(int highAreaEnemyCount);
 
+    // Each takes the first that is free, and gives nothing when all are in use.
+    Ref<CoverEntity> GetEmptyCoverEntity();
+    std::shared_ptr<SpawningPointInfo> GetRandomSpawnPointInfo() { return TakeFirstFree(enemySpawnPoints); }
+
     std::vector<Ref<CoverEntity>> coverEntities;
     std::vector<Placement> spawnPlaces;
 

@@ -229,7 +229,7 @@ void Zone::OnSummonEnemies() {
 void Zone::OnBossDeath(Ref<Zone> zone, Ref<BaseBoss>) {
     if (zone != this) return;
     bossKillTime = Time::Now();
-    UIManager::Instance->UiBossInfo->Hide();
+    UIManager::Instance->UiBossInfo->HideHealthBar();
     EnemyManager::instance->KillAllSpawnedEnemy();
     GameManager::Instance->inputManager->ToggleInput(false);
     SectorManager::Instance->GetCurrentSector()->OnZoneComplete();

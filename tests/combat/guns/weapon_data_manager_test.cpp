@@ -38,6 +38,23 @@ TEST_F(GunRosterTest, WinsUnlockEveryGunExactlyAtItsLevel) {
     EXPECT_EQ(Preferences::GetInt("currentWeaponUnlockIndex"), std::ssize(Guns().GetAllPlayerWeaponDataList()));
 }
 
+TEST_F(GunRosterTest, ARowOfTheBalanceSheetOverridesItsGun) {
+    AddFile("data/sheet.yaml", R"(
+weaponUnlockInfos: [{gun: guns/handgun, unlockPlayLevel: 1}, {gun: guns/mp5, unlockPlayLevel: 4}]
+weaponInfos:
+  - {type: Handgun, amoCount: 7.6, reloadTime: 2, fireDelay: 0.5, damage: 6, damageIncrease: 1}
+  - {type: MP5, amoCount: 20, reloadTime: 2, fireDelay: 0.1, damage: 3})");
+    const auto sheet = Asset<WeaponUnlockData>::Find("sheet");
+    EXPECT_EQ(Guns().GetSelectedWeaponData()->GetAmmoCount(), 8);
+    EXPECT_EQ(Guns().GetSelectedWeaponData()->GetNextPower(), 14);
+
+    sheet->UpdateLightWeaponCPInfo();
+    sheet->UpdateHeavyWeaponCPInfo();
+    EXPECT_EQ(sheet->weaponInfos[0].playingLevel, 3);
+    EXPECT_EQ(sheet->weaponInfos[1].baseCP, 700);
+    EXPECT_EQ(sheet->weaponInfos[1].increaseCP, 100);
+}
+
 TEST_F(GunRosterTest, OlderKeysCountFromTheFirstLaunchThatSeesThem) {
     Preferences::SetInt("M4__upgradeLevel", 3);
     Preferences::SetFloat("Sniper_Heavy_Light_current_xp", 100);

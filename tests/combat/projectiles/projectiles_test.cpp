@@ -61,12 +61,16 @@ TEST_F(ProjectilesTest, AMissileIsShotDownByItsNumberOfHitsAndBlastsEachEnemyOnc
     EXPECT_EQ(HealthLost(), 0);
 }
 
-TEST_F(ProjectilesTest, AMissileThatArrivesHurtsThePlayerOnce) {
+TEST_F(ProjectilesTest, AMissileThatArrivesHurtsThePlayerOnceInCoverOrOut) {
+    LaunchMissile(99);
+    RunFor(8);
+    EXPECT_EQ(HealthLost(), 20);
+
     Press();
     LaunchMissile(99);
     Gun().currentAmmoCount = 99;
     RunFor(8);
-    EXPECT_EQ(HealthLost(), 20);
+    EXPECT_EQ(HealthLost(), 40);
 }
 
 TEST_F(ProjectilesTest, AGrenadeHurtsThePlayerInCoverUnlessItIsShotDownOrTheZoneEnds) {

@@ -19,6 +19,8 @@
 #include "enemies/stats/enemy_behaviour.h"
 #include "support/game_test.h"
 #include "toolkit/audio/audio_manager.h"
+#include "core/zones/fracture_cover_model.h"
+#include "engine/physics/physics_body.h"
 
 namespace duskline {
 namespace {
@@ -240,6 +242,18 @@ TEST(WaveEntryTest, GaitsAreHandedOutSlowestFirstAndCanBeGivenBack) {
         EXPECT_EQ(entry.GetMovementType(), gait);
     entry.IncreaseMovementType(MovementType::Run);
     EXPECT_EQ(entry.GetMovementType(), MovementType::Run);
+}
+
+TEST_F(LevelFlowTest, ABrokenCoverScattersItsPiecesAndClearsThemAway) {
+    const auto model = Spawn<FractureCoverModel>(
+        "{active: false, FractureCoverModel: {breakParticle: Dust}, children: [{name: Dust, ParticleEmitter: {effect: "
+        "explosion_small}}, {name: Piece, position: [1, 0, 0], BoxCollider: {}, PhysicsBody: {kinematic: true}}]}");
+    const Ref<Transform> piece = model->GetTransform()->Find("Piece");
+    model->Explode();
+    RunFor(0.5f);
+    EXPECT_GT(piece->Position().x, 1.5f);
+    RunFor(5);
+    EXPECT_FALSE(piece);
 }
 
 TEST_F(LevelFlowTest, ASetOutlastsItsZone) {

@@ -82,7 +82,7 @@ bool IsInSight(const Collider& part) {
 bool IsUrgent(const Collider& part) {
     using enum EnemyType;
     const auto enemy = FoeOf(part).As<EnemyCore>();
-    if (!enemy) return static_cast<bool>(FoeOf(part).As<ThrowableEntity>());
+    if (!enemy) return !FoeOf(part).As<BaseBoss>();
     return enemy->enemyType == HumanThrowerEnemy || enemy->enemyType == ZombieThrower ||
            enemy->enemyType == ZombieSelfDestruct;
 }
@@ -177,6 +177,7 @@ bool FightBot::IsPinnedDown() {
         SectorManager::CurrentZone()->isBossAvailable && PlayerEntity::instance->avatarEntity->CanTakeCover();
     if (isHit && canHide && game.Seconds() > pinnedUntil)
         pinnedUntil = game.Seconds() + reactionSeconds + pinnedSeconds;
+    if (Scenes::Find<MissileEntity>() && BestTarget() && IsUrgent(*BestTarget())) return false;
     return game.Seconds() < pinnedUntil && game.Seconds() > pinnedUntil - pinnedSeconds;
 }
 

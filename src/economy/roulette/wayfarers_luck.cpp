@@ -128,7 +128,12 @@ void WayfarersLuck::RunSequence() {
     const int cards = static_cast<int>(AllCards.size());
     const std::optional<int> forced = std::exchange(ForcedCardIndex, {});
     const int start = forced ? *forced : Random::Int(0, cards);
-    StartRoutine(SequenceLoop(start, forced ? forcedRounds * cards : freeSteps.Draw()));
+    const int steps = forced ? forcedRounds * cards : freeSteps.Draw();
+    // The prize is stored before the highlight sets off, so that closing the game meanwhile loses nothing.
+    const ResourceInfo& prize = *AllCards[(start + steps) % cards]->AssociatedData;
+    GameManager::Instance->inventoryManager->AddResources(std::make_shared<ResourceInfo>(prize));
+    Preferences::SetInt(hasBeenShownKey, 1);
+    StartRoutine(SequenceLoop(start, steps));
 }
 
 void WayfarersLuck::RunSequencePaid() {
@@ -154,20 +159,16 @@ Routine WayfarersLuck::SequenceLoop(int startIndex, int steps) {
         HighlightImage->SetPosition(card->GetTransform()->Position());
         PlaySound(AudioID::ItemPop);
     }
-    Grant(*card->AssociatedData);
+    Land(card->AssociatedData);
     co_await BlinkHighlight(HighlightImage);
     ShowRewardInfo();
 }
 
-void WayfarersLuck::Grant(const ResourceInfo& reward) {
-    // The free spin is spent only now, so that closing the game while it turns does not lose it.
-    Preferences::SetInt(hasBeenShownKey, 1);
-    const auto record = std::make_shared<ResourceInfo>(reward);
+void WayfarersLuck::Land(const ResourceInfoPtr& reward) {
     currentRewardCard = Instantiate<ChestBoxRewardCard>(cardTemplate, rewardCardHolder);
     currentRewardCard->GetTransform()->SetLocalScale(wonCardScale);
-    currentRewardCard->SetData(record, true, false);
-    GameManager::Instance->inventoryManager->AddResources(record);
-    OnCollectResourceEvent.Raise(reward.resourceType, reward.Amount);
+    currentRewardCard->SetData(reward, true, false);
+    OnCollectResourceEvent.Raise(reward->resourceType, reward->Amount);
     if (RestartedOnce) {
         StudioHelper::AnalyticsWayfarerLuckGold(reportedReward, goldAmount);
     } else {

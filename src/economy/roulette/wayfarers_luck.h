@@ -21,7 +21,7 @@ struct ForceResourceInfo {
 /// The roulette before a late boss level: one free spin, and one more for gold or an ad.
 class WayfarersLuck final : public Component {
 public:
-    /// A reward was granted: its kind and amount.
+    /// The highlight has landed: the reward's kind and amount.
     Event<ResourceType, int> OnCollectResourceEvent;
 
     void Show();
@@ -37,7 +37,7 @@ private:
     void RunSequencePaid();
     void RunSequenceForAd();
     Routine SequenceLoop(int startIndex, int steps);
-    void Grant(const ResourceInfo& reward);
+    void Land(const ResourceInfoPtr& reward);
     void ShowRewardInfo();
     void HideRewardInfo();
     void OfferRestart();

@@ -22,6 +22,7 @@
 #include "economy/resources/inventory_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "economy/trials/trial_manager.h"
+#include "engagement/achievements/achievement_manager.h"
 #include "engagement/alerts/alert_manager.h"
 #include "engagement/combat_power/cp_manager.h"
 #include "lobby/settings/setting_manager.h"
@@ -77,7 +78,7 @@ void GameManager::Link(Ref<Managers>&... managers) {
 void GameManager::OnLoaded() {
     if (!Instance) Instance = this;
     Link(gameConstant, graphicsQualityManager, levelProgressionManager, gameModeManager, difficultyManager);
-    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager);
+    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager, achievementManager);
     Link(inputManager, weaponDataManager, weaponBulletPool, playableCharacterManager);
     Link(resourceManager, inventoryManager, consumableManager, gearsManager, chestSystem, chestBoxRewardManager);
     Link(settingManager, settingMenu, cP_Manager, Alert_Manager, trialManager);

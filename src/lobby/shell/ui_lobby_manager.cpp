@@ -7,6 +7,7 @@
 #include "economy/merge/ui_merge_system.h"
 #include "economy/roulette/wayfarers_luck.h"
 #include "economy/merge/ui_merging_view_manager.h"
+#include "engagement/daily_bonus/daily_login_bonus.h"
 #include "engine/core/type_name.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_canvas.h"
@@ -63,6 +64,7 @@ void UILobbyManager::OnLoaded() {
     Link(uIMergingViewManager);
     Link(uiLobbyCommonCanvas);
     Link(bottomNavTabSystem);
+    Link(dailyLoginBonus);
     Link(uIGetMissingResource);
     Link(uICommonHeader);
 }
@@ -79,6 +81,7 @@ void UILobbyManager::OnStart() {
     game->inputManager->ToggleInput(true);
     game->settingMenu->ToggleSettingsButton(false);
     game->commonStuffs->CheckInternet();
+    dailyLoginBonus->CheckForLoginBonusAvailability(true);
 }
 
 void UILobbyManager::ShowHeader() {

@@ -5,6 +5,7 @@
 
 namespace duskline {
 
+class DailyLoginBonus;
 class ShopSystem;
 class UIChestOpenPanel;
 class UIChestSlotManager;
@@ -93,6 +94,7 @@ private:
     Ref<Transform> RewardCardTarget(ResourceType type) const;
     Routine FlyCards(std::vector<Ref<UIResourceViewBase>> cards, CardFlight flight);
 
+    Ref<DailyLoginBonus> dailyLoginBonus;
     Ref<UiRect> rewardCardHolder;
     Ref<UiRect> weaponPoint;
     Ref<UiRect> wayfarerPoint;

@@ -24,11 +24,6 @@ std::vector<ResourceType> ShardsOf(std::vector<ResourceType> types) {
     return types;
 }
 
-ResourceInfoPtr RollGearItem(const ChestBoxResource& entry) {
-    const int variant = entry.Variant();
-    return Inventory().GetResourceInfo(entry.resourceType, entry.Amount(), variant, entry.TierNo());
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ChestBoxRewardManager);
@@ -81,7 +76,7 @@ ResourceList ChestBoxRewardManager::GetGearsChestRewardResourceInfos(const Chest
     ResourceList candidates;
     for (const ResourceType type : unlocked) {
         const ChestBoxResource entry = chest.GetChestBoxResource(type);
-        if (entry.resourceType == type) candidates.push_back(RollGearItem(entry));
+        if (entry.resourceType == type) candidates.push_back(GetGearsResourceInfo(type, entry));
     }
     Append(candidates, RollEntries(chest, ShardsOf(unlocked)));
     return candidates;
@@ -98,12 +93,22 @@ ResourceList ChestBoxRewardManager::GetCommonChestRewardResourceInfos(const Ches
     return RollEntries(chest, CurrenciesOf(chest.m_ChestBoxType));
 }
 
-ResourceList ChestBoxRewardManager::RollEntries(const ChestData& chest, const std::vector<ResourceType>& types) const {
+ResourceInfoPtr ChestBoxRewardManager::GetGearsResourceInfo(ResourceType type, const ChestBoxResource& entry) const {
+    const int variant = entry.Variant();
+    return Inventory().GetResourceInfo(type, entry.Amount(), variant, entry.TierNo());
+}
+
+std::vector<ChestBoxResource> ChestBoxRewardManager::GetChestBoxResources(
+    const ChestData& chest, const std::vector<ResourceType>& types) const {
     std::vector<ChestBoxResource> entries;
     for (const ChestBoxResource& entry : chest.chestBoxResources) {
         if (Contains(types, entry.resourceType) && !Contains(entries, entry)) entries.push_back(entry);
     }
-    return GetResourceInfoByChestBoxResources(GetShuffle(entries));
+    return GetShuffle(entries);
+}
+
+ResourceList ChestBoxRewardManager::RollEntries(const ChestData& chest, const std::vector<ResourceType>& types) const {
+    return GetResourceInfoByChestBoxResources(GetChestBoxResources(chest, types));
 }
 
 ResourceList ChestBoxRewardManager::GetResourceInfoByChestBoxResources(

@@ -40,6 +40,11 @@ private:
     ResourceList GetGearsChestRewardResourceInfos(const ChestData& chest) const;
     ResourceList GetConsumableChestRewardResourceInfos(const ChestData& chest) const;
     ResourceList GetCommonChestRewardResourceInfos(const ChestData& chest) const;
+    /// One item, of a variant and a tier drawn from the entry's ranges.
+    ResourceInfoPtr GetGearsResourceInfo(ResourceType type, const ChestBoxResource& entry) const;
+    /// The chest's distinct entries of those kinds, shuffled.
+    std::vector<ChestBoxResource> GetChestBoxResources(const ChestData& chest,
+                                                       const std::vector<ResourceType>& types) const;
     ResourceList RollEntries(const ChestData& chest, const std::vector<ResourceType>& types) const;
 
     /// Both in ascending order of level.

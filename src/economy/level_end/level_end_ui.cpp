@@ -39,11 +39,26 @@ void LevelEndUI::Describe(Fields& fields) {
     fields.Optional("isLeaderboardActive", isLeaderboardActive);
 }
 
+void LevelEndUI::ResetPanels() {
+    missionStatManager->ResetPanel();
+    rewardMultiplier->ResetPanel();
+    HidePanel(0, 0);
+    SetPanelActivity(StatAndRewardPanel, false);
+    SetPanelActivity(LeaderboardAndGunPanel, false);
+}
+
+void LevelEndUI::HidePanel(float duration, float delay) {
+    KillTweens(LevelEndPanelCG);
+    const auto hide = [this] { SetPanelActivity(LevelEndPanelCG, false); };
+    if (duration <= 0) return hide();
+    Tweens().Fade(LevelEndPanelCG, 0, duration).WithEase(Ease::Linear).Delay(delay).Unscaled().OnComplete(hide);
+}
+
 void LevelEndUI::ShowPanel(bool levelComplete, const LevelCompleteInfo& info) {
     isLevelComplete = levelComplete;
+    ResetPanels();
     SetPanelActivity(LevelEndPanelCG, true);
     SetPanelActivity(StatAndRewardPanel, true);
-    SetPanelActivity(LeaderboardAndGunPanel, false);
     missionStatManager->Init(info);
     rewardMultiplier->OnPaidEvent.Subscribe(this, &LevelEndUI::OnRewardsPaid);
     After(rewardsDelay, [this, info] { rewardMultiplier->Init(info); });
@@ -60,11 +75,11 @@ Routine LevelEndUI::Leave(bool wasMultiplied) {
 
     OnRewardsTakenEvent.Raise();
     if (!isLeaderboardActive) co_return ReturnToLobbyAfterWin();
-    co_await ShowLeaderboardPage(
+    co_await GoToLeaderboardPanel(
         DrawLeaderboardStars(wasMultiplied, LevelProgressionManager::IncrementalCurrentLevel()));
 }
 
-Routine LevelEndUI::ShowLeaderboardPage(int stars) {
+Routine LevelEndUI::GoToLeaderboardPanel(int stars) {
     SetPanelActivity(LeaderboardAndGunPanel, true);
     SetPanelActivity(StatAndRewardPanel, false);
     leaderBoardManager->ShowLeaderBoard(stars);

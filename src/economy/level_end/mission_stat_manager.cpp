@@ -36,6 +36,10 @@ void MissionStatManager::Init(const LevelCompleteInfo& info) {
     StartRoutine(SpawnStats(info.killCount, info.headShotCount));
 }
 
+void MissionStatManager::ResetPanel() {
+    for (const Ref<MissionStat>& row : std::exchange(AllActiveMissionStats, {})) row->DestroyObject();
+}
+
 Routine MissionStatManager::SpawnStats(int kills, int headShots) {
     SpawnMissionStat(ResourceType::KillCount, kills);
     co_await Seconds(0.1f);
@@ -47,6 +51,7 @@ void MissionStatManager::SpawnMissionStat(ResourceType type, int count) {
     const Ref<MissionStat> row = Instantiate<MissionStat>(rowTemplate, MissionStatHolder);
     row->SetStat(store->GetResourceData(type).ResourceName, count, store->GetIcon(type));
     row->Animate();
+    AllActiveMissionStats.push_back(row);
 }
 
 }  // namespace duskline

@@ -26,6 +26,8 @@ private:
 class MissionStatManager final : public Component {
 public:
     void Init(const LevelCompleteInfo& info);
+    /// Destroys the rows.
+    void ResetPanel();
 
 private:
     void Describe(Fields& fields) override;
@@ -34,6 +36,7 @@ private:
 
     Asset<Template> rowTemplate;
     Ref<Transform> MissionStatHolder;
+    std::vector<Ref<MissionStat>> AllActiveMissionStats;
 };
 
 }  // namespace duskline

@@ -21,6 +21,10 @@ bool MultiplierEntity::Contains(Ref<UiRect> other) const {
     return RectTransform->WorldArea().Overlaps(other->WorldArea());
 }
 
+bool MultiplierEntity::Contains(Vec2 screenPos) const {
+    return RectTransform->ContainsScreenPoint(screenPos);
+}
+
 void MultiplierEntity::Highlight(bool isHighlighted) {
     if (std::exchange(highlighted, isHighlighted) == isHighlighted) return;
     Tweens().Scale(MultiplierNumberText, isHighlighted ? highlightScale : 1, 0.1f);

@@ -16,6 +16,8 @@ public:
 
     /// Whether the two overlap; touching does not count.
     bool Contains(Ref<UiRect> other) const;
+    /// In pixels.
+    bool Contains(Vec2 screenPos) const;
     /// Enlarges its number, or lets it shrink back.
     void Highlight(bool isHighlighted);
 

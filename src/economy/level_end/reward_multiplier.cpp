@@ -42,11 +42,16 @@ void RewardMultiplier::Describe(Fields& fields) {
     fields.Required("MissItButton", MissItButton);
 }
 
-void RewardMultiplier::OnCreate() {
+void RewardMultiplier::ResetPanel() {
     for (const Movable& piece : std::initializer_list<Movable>{RewardTextAndRewardHolderParent, MultiplierHolder,
                                                                MultiplyButton, MissItButton}) {
         CollapsePanel(piece);
     }
+    ToggleButtons(true);
+    for (const Ref<UIResourceViewBase>& view : std::exchange(AllActiveRewardViews, {})) view->DestroyObject();
+}
+
+void RewardMultiplier::OnCreate() {
     MultiplyButton->OnClickEvent.Subscribe(this, &RewardMultiplier::StopMultiplierSelector);
     MultiplyButton->OnAdFailedEvent.Subscribe(this, &RewardMultiplier::AnimateMultiplierSelector);
     MissItButton->SetOnClick(this, &RewardMultiplier::OnPressMissItButton);
@@ -113,8 +118,11 @@ void RewardMultiplier::StopMultiplierSelector() {
 }
 
 void RewardMultiplier::MultiplyReward() {
-    const int multiplyBy = hoveredSlot->MultiplyBy;
     hoveredSlot->Highlight(false);
+    OnSelectMultiplier(hoveredSlot->MultiplyBy);
+}
+
+void RewardMultiplier::OnSelectMultiplier(int multiplyBy) {
     AddRewards(multiplyBy);
     for (const Ref<UIResourceViewBase>& view : AllActiveRewardViews) {
         view->SetValue(view->CurrentAmount() * multiplyBy, countUpSeconds);

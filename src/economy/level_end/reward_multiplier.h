@@ -19,6 +19,8 @@ public:
 
     /// Reveals the page piece by piece.
     void Init(const LevelCompleteInfo& info);
+    /// Folds every piece away, and destroys the reward views.
+    void ResetPanel();
 
 private:
     void Describe(Fields& fields) override;
@@ -30,6 +32,7 @@ private:
     Ref<MultiplierEntity> GetMultiplierEntity() const;
     void Hover(Ref<MultiplierEntity> slot);
     void MultiplyReward();
+    void OnSelectMultiplier(int multiplyBy);
     void OnPressMissItButton();
     void AddRewards(int multiplyBy);
     void ToggleButtons(bool state);

@@ -14,6 +14,7 @@
 #include "lobby/widgets/ui_resource_spawner.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/foundations/number_text.h"
+#include "toolkit/foundations/ui_tweens.h"
 
 namespace duskline {
 namespace {
@@ -55,26 +56,38 @@ void UiRevivePanel::OnStart() {
     reviveButton->SetOnClick(this, &UiRevivePanel::OnReviveButtonClick);
     noThanksButton->SetOnClick(this, &UiRevivePanel::OnIgnoreRevive);
     Rv_Button->Init({this, &UiRevivePanel::OnAdWatched}, RewardAdType::PlayerRevive);
-    Rv_Button->OnClickEvent.Subscribe(this, [this] { SetWatchingAd(true); });
-    Rv_Button->OnAdFailedEvent.Subscribe(this, [this] { SetWatchingAd(false); });
+    Rv_Button->OnClickEvent.Subscribe(this, &UiRevivePanel::PauseReviveTimer);
+    Rv_Button->OnAdFailedEvent.Subscribe(this, &UiRevivePanel::ResumeReviveTimer);
 }
 
 void UiRevivePanel::Show() {
     if (LevelManager::Instance->gameState == GameState::GameComplete) return;
-    offer = Offer::Open;
-    remaining = Terms().reviveCountDownTime;
     GameManager::Instance->inputManager->ToggleInput(false);
     CameraController::Instance->PauseTime(true);
 
     myTotalGoldAmountText->SetText(ToStringShort(Store().AmountOf(ResourceType::GoldBar)));
     reviveAmountText->SetText(std::to_string(Terms().reviveCost));
-    ShowTimeLeft();
+    StartReviveTimer();
+    KillTweens(contentHolderCanvasGroup);
     contentHolderCanvasGroup->SetActive(true);
+    contentHolderCanvasGroup->SetBlocksTouches(true);
     contentHolderCanvasGroup->SetInteractable(true);
     contentHolderCanvasGroup->SetAlpha(0);
     Tweens().Fade(contentHolderCanvasGroup, 1, 1).Unscaled();
     noThanksButton->SetActive(false);
     noThanksDelay = AfterRealTime(noThanksSeconds, [this] { ShowNoThanksButton(); });
+}
+
+void UiRevivePanel::StartReviveTimer() {
+    offer = Offer::Open;
+    remaining = Terms().reviveCountDownTime;
+    ShowTimeLeft();
+}
+
+void UiRevivePanel::Hide() {
+    noThanksDelay.Stop();
+    KillTweens(contentHolderCanvasGroup);
+    ToggleCanvasGroup(contentHolderCanvasGroup, false, 0.25f, true).Unscaled();
 }
 
 void UiRevivePanel::ShowNoThanksButton() {
@@ -95,17 +108,15 @@ void UiRevivePanel::ShowTimeLeft() {
     fillImage->SetFill(InverseLerp(0, Terms().reviveCountDownTime, remaining));
 }
 
-void UiRevivePanel::SetWatchingAd(bool isWatching) {
+void UiRevivePanel::SetPaused(bool isPaused) {
     if (offer == Offer::None) return;
-    offer = isWatching ? Offer::WatchingAd : Offer::Open;
-    contentHolderCanvasGroup->SetInteractable(!isWatching);
+    offer = isPaused ? Offer::Paused : Offer::Open;
+    contentHolderCanvasGroup->SetInteractable(!isPaused);
 }
 
 bool UiRevivePanel::Close() {
     if (std::exchange(offer, Offer::None) == Offer::None) return false;
-    noThanksDelay.Stop();
-    KillTweens(contentHolderCanvasGroup);
-    contentHolderCanvasGroup->SetActive(false);
+    Hide();
     CameraController::Instance->PauseTime(false);
     return true;
 }

@@ -12,9 +12,14 @@ class UiText;
 
 /// Offers a fallen player a second chance, for gold or an ad, while the game stands still. An offer has one outcome.
 class UiRevivePanel final : public Component {
+public:
+    /// While paused, the countdown stands still and the buttons take no presses.
+    void PauseReviveTimer() { SetPaused(true); }
+    void ResumeReviveTimer() { SetPaused(false); }
+
 private:
     /// The countdown runs only while the offer is Open.
-    enum class Offer { None, Open, WatchingAd };
+    enum class Offer { None, Open, Paused };
 
     void Describe(Fields& fields) override;
     void OnStart() override;
@@ -22,7 +27,9 @@ private:
     void Show();
     void ShowNoThanksButton();
     void ShowTimeLeft();
-    void SetWatchingAd(bool isWatching);
+    void SetPaused(bool isPaused);
+    void StartReviveTimer();
+    void Hide();
     /// Closes the offer and lets time run again; false when none was standing.
     bool Close();
     void OnReviveButtonClick();

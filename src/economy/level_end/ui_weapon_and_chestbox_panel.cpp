@@ -61,12 +61,20 @@ void UIWeaponAndChestboxPanel::Claim(bool equipGun) {
 
 void UIWeaponAndChestboxPanel::Setup(const LevelCompleteInfo& completeInfo) {
     info = completeInfo;
-    chestBoxIcon->SetSprite(info.chestBoxIcon);
+    SetChestBoxInfo(info.chestBoxIcon);
     WeaponInfo->Hide();
-    if (!info.weaponAvailable) return;
-    weaponIcon->SetSprite(info.weaponIcon);
-    weaponName->SetText(GameManager::Instance->weaponDataManager->GetWeaponDataOfType(info.gunType)->Title);
-    ShowProgress(info.startWeaponUnlockProgress);
+    if (info.weaponAvailable) SetWeaponInfo(info.gunType, info.weaponIcon, info.startWeaponUnlockProgress);
+}
+
+void UIWeaponAndChestboxPanel::SetChestBoxInfo(const Asset<Sprite>& icon) {
+    chestBoxIcon->SetActive(static_cast<bool>(icon));
+    chestBoxIcon->SetSprite(icon);
+}
+
+void UIWeaponAndChestboxPanel::SetWeaponInfo(GunType gunType, const Asset<Sprite>& icon, float startProgress) {
+    weaponIcon->SetSprite(icon);
+    weaponName->SetText(GameManager::Instance->weaponDataManager->GetWeaponDataOfType(gunType)->Title);
+    ShowProgress(startProgress);
 }
 
 void UIWeaponAndChestboxPanel::ShowProgress(float percent) {
@@ -76,7 +84,8 @@ void UIWeaponAndChestboxPanel::ShowProgress(float percent) {
 
 Routine UIWeaponAndChestboxPanel::Present() {
     if (!info.weaponAvailable) co_return ShowContinueButton();
-    co_await PresentProgress();
+    co_await SlideGunIn();
+    co_await SetWeaponProgress(info.startWeaponUnlockProgress, info.endWeaponUnlockProgress, 0.1f);
     isWeaponClaim = info.endWeaponUnlockProgress >= 100;
     if (isWeaponClaim) co_await AnnounceNewGun();
     if (!info.chestBoxAvailable) co_return ShowContinueButton();
@@ -88,16 +97,17 @@ Routine UIWeaponAndChestboxPanel::Present() {
     co_await ShowChestBox();
 }
 
-Routine UIWeaponAndChestboxPanel::PresentProgress() {
+Routine UIWeaponAndChestboxPanel::SlideGunIn() {
     const Ref<UiRect> block = WeaponInfo->rect;
     block->SetAnchoredPosition({-offScreenX, block->AnchoredPosition().y});
     Tweens().Fade(WeaponInfo->CG, 1, 0.1f).Unscaled();
     Tweens().SlideAxis(block, 0, 0, 0.2f).WithEase(Ease::Linear).Unscaled();
-    co_await RealSeconds(0.3f);
-    Tweens()
-        .Value(info.startWeaponUnlockProgress, info.endWeaponUnlockProgress, 0.6f,
-               [this](float percent) { ShowProgress(percent); })
-        .Unscaled();
+    co_await RealSeconds(0.2f);
+}
+
+Routine UIWeaponAndChestboxPanel::SetWeaponProgress(float startProgress, float endProgress, float delay) {
+    co_await RealSeconds(delay);
+    Tweens().Value(startProgress, endProgress, 0.6f, [this](float percent) { ShowProgress(percent); }).Unscaled();
     co_await RealSeconds(0.6f);
 }
 
@@ -143,7 +153,7 @@ Routine UIWeaponAndChestboxPanel::ShowChestBox() {
 }
 
 void UIWeaponAndChestboxPanel::ShowContinueButton() {
-    if (!isWeaponClaim) return PopIn(continueButton);
+    if (!ShouldShowWeaponEquipButton()) return PopIn(continueButton);
     // The first new gun is not the player's to turn down: the lobby's tutorial builds on it.
     if (!IsLobbyOpen() || info.gunType == GunType::MP5) return PopIn(equipButton);
     PopIn(continueButton, -pairedButtonX);

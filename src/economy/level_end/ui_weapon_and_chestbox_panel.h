@@ -20,6 +20,8 @@ public:
 
     /// Fills the page, with everything still hidden.
     void Setup(const LevelCompleteInfo& completeInfo);
+    /// Whether this level unlocked the gun; known once its progress has been shown.
+    bool ShouldShowWeaponEquipButton() const { return isWeaponClaim; }
     /// Plays the page up to its buttons.
     void ResourceAndWeaponUpdate() { StartRoutine(Present()); }
     /// Shows the new gun being taken up, and calls back.
@@ -29,10 +31,14 @@ private:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void Claim(bool equipGun);
+    void SetChestBoxInfo(const Asset<Sprite>& icon);
+    void SetWeaponInfo(GunType gunType, const Asset<Sprite>& icon, float startProgress);
     void ShowProgress(float percent);
     void ShowContinueButton();
     Routine Present();
-    Routine PresentProgress();
+    Routine SlideGunIn();
+    /// In percent.
+    Routine SetWeaponProgress(float startProgress, float endProgress, float delay);
     Routine AnnounceNewGun();
     Routine TuckGunAway();
     Routine SlideGunOut();

@@ -17,6 +17,7 @@ public:
     /// Unless None, the tracker answers to every alert about this kind, and to no other.
     ResourceType ParentResourceType = ResourceType::None;
 
+    void SetParetType(ResourceType parentType) { ParentResourceType = parentType; }
     bool IsAlertActive() const { return alertActive; }
     bool HasPendingAlertOfType(AlertType type) const { return PendingAlertType.contains(type); }
     void AdjustVisibility();

@@ -1,5 +1,6 @@
 #include "engagement/combat_power/cp_manager.h"
 
+#include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"
 
 namespace duskline {
@@ -10,6 +11,13 @@ void CP_Manager::Describe(Fields& fields) {
     fields.Optional("MaxDifficultyValue", MaxDifficultyValue);
     fields.Optional("MinDifficultyValue", MinDifficultyValue);
     fields.Optional("extraEnemyActiveLevel", extraEnemyActiveLevel);
+    fields.Optional("keepsTuningLog", keepsTuningLog);
+}
+
+void CP_Manager::OnStart() {
+    GameManager::Instance->OnLoadingGameLevelEvent.Subscribe(this, [this] {
+        if (keepsTuningLog) combatPowerData.UpdateInfo();
+    });
 }
 
 bool CP_Manager::ExtraEnemyActive() const {

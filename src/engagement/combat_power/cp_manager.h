@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/difficulty/difficulty_type.h"
+#include "engagement/combat_power/combat_power_data.h"
 #include "engine/engine.h"
 
 namespace duskline {
@@ -11,6 +12,9 @@ class CP_Manager final : public Component {
 public:
     /// The old and the new rating.
     Event<int, int> OnCombatPowerChangeEvent;
+    /// While set, every level load adds a row to combatPowerData.
+    bool keepsTuningLog = false;
+    CombatPowerData combatPowerData;
 
     int PlayerCP() const { return 0; }
     int RecommendedCP() const { return 0; }
@@ -35,6 +39,7 @@ private:
     static constexpr char heavyWeaponCpKey[] = "heavyWeaponCP";
 
     void Describe(Fields& fields) override;
+    void OnStart() override;
 
     int MaxDifficultyValue = 700;
     int MinDifficultyValue = -450;

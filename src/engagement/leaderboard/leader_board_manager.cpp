@@ -47,18 +47,35 @@ void LeaderBoardManager::Describe(Fields& fields) {
 }
 
 PlayerProfile LeaderBoardManager::MyProfile() const {
-    if (auto stored = Preferences::GetBool(profileSetKey) ? Records::Load<PlayerProfile>(recordId) : std::nullopt) {
+    if (auto stored = ProfileSet() ? Records::Load<PlayerProfile>(recordId) : std::nullopt) {
         stored->serial = std::clamp(stored->serial, 1, startSerial);
         stored->playerLevel = std::clamp(stored->playerLevel, 1, highestLevel);
         return *stored;
     }
-    const PlayerProfile fresh{.profileName = defaultName,
+    return SetMyProfile(defaultName, 0, 1);
+}
+
+bool LeaderBoardManager::ProfileSet() {
+    return Preferences::GetBool(profileSetKey);
+}
+
+PlayerProfile LeaderBoardManager::SetMyProfile(const std::string& profileName, int spriteIndex, int playerLevel) const {
+    const PlayerProfile fresh{.profileName = profileName,
                               .gender = profileNameGenerator->GetFakeProfile(1).front().gender,
                               .serial = startSerial,
+                              .spriteIndex = spriteIndex,
                               .currentLeague = LeagueType::BRONZE,
-                              .playerLevel = 1};
+                              .playerLevel = playerLevel};
     Save(fresh);
     return fresh;
+}
+
+void LeaderBoardManager::SetProfile(const std::string& profileName, int flagIndex, int playerLevel) const {
+    PlayerProfile mine = MyProfile();
+    mine.profileName = profileName.empty() ? defaultName : profileName;
+    mine.spriteIndex = flagIndex;
+    mine.playerLevel = playerLevel;
+    Save(mine);
 }
 
 void LeaderBoardManager::Save(const PlayerProfile& playerProfile) {
@@ -71,13 +88,10 @@ Asset<Sprite> LeaderBoardManager::FlagOf(const PlayerProfile& playerProfile) con
 }
 
 void LeaderBoardManager::ApplyProfile() const {
-    PlayerProfile mine = MyProfile();
+    if (!ProfileSet()) SetMyProfile(defaultName, 0, 1);
     const std::shared_ptr<ProfileInfo> chosen = GameManager::Instance ? GameManager::Instance->MyPlayerInfo : nullptr;
     if (!chosen || chosen->playerName.empty()) return;
-    mine.profileName = chosen->playerName;
-    mine.spriteIndex = chosen->GetItemInfo(ItemType::Flag).index;
-    mine.playerLevel = chosen->Level;
-    Save(mine);
+    SetProfile(chosen->playerName, chosen->GetItemInfo(ItemType::Flag).index, chosen->Level);
 }
 
 void LeaderBoardManager::ShowLeaderBoard(int star, Callback<> endCallBack) {
@@ -100,7 +114,7 @@ void LeaderBoardManager::SetUpLeaderBoardProfile(const PlayerProfile& mine) {
     }
     std::vector<PlayerProfile> rivals = profileNameGenerator->GetFakeProfile(totalGenerate);
     int rank = mine.serial < bestAnimatedRank ? bestAnimatedRank : mine.serial + rivalsBelowPlayer;
-    for (std::size_t i = 0; i<rivals.size(); ++i, rank = rank> 1 ? rank - 1 : startSerial) {
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
         rivals[i].serial = rank;
         rivals[i].playerLevel = Random::Int(std::max(mine.playerLevel - 3, 1), mine.playerLevel + 5);
         const bool isMine = rank == mine.serial;
@@ -108,6 +122,7 @@ void LeaderBoardManager::SetUpLeaderBoardProfile(const PlayerProfile& mine) {
         generatedProfile[i]->SetProfile(shown, FlagOf(shown), isMine);
         generatedProfile[i]->GetTransform()->MakeFirstSibling();
         if (isMine) myProfileItem = generatedProfile[i];
+        rank = rank > 1 ? rank - 1 : startSerial;
     }
     scrollRect->SetVerticalPosition(GetSnapToPositionToBringChildIntoView(myProfileItem));
 }

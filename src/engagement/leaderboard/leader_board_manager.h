@@ -15,6 +15,12 @@ class LeaderBoardManager final : public Component {
 public:
     /// The player's stored entry; a new one when there is none.
     leaderboard::PlayerProfile MyProfile() const;
+    /// Whether the player has an entry yet.
+    static bool ProfileSet();
+    /// Starts the player anew, at the last rank of the lowest league.
+    leaderboard::PlayerProfile SetMyProfile(const std::string& profileName, int spriteIndex, int playerLevel) const;
+    /// Keeps the rank and the league. An empty name becomes the default one.
+    void SetProfile(const std::string& profileName, int flagIndex, int playerLevel) const;
     static void Save(const leaderboard::PlayerProfile& playerProfile);
     Asset<Sprite> FlagOf(const leaderboard::PlayerProfile& playerProfile) const;
 

@@ -75,15 +75,28 @@ void LeagueSystem::OnTimeFinished() {
 void LeagueSystem::ShowLeague() {
     panelTimer->StartTimer();
     const leaderboard::PlayerProfile mine = leaderBoardManager->MyProfile();
-    const auto current =
-        std::ranges::find_if(leagues, [&](const auto& league) { return league->leagueType == mine.currentLeague; });
-    if (current == leagues.end()) return;
-    for (auto league = leagues.begin(); league != leagues.end(); ++league) {
-        league < current ? (*league)->SetLeague() : (*league)->SetPreviousLeague();
-    }
-    (*current)->SetCurrentLeague(leaderBoardManager->FlagOf(mine), mine.playerLevel);
-    ShowCurrentLeague(**current);
+    const Ref<League> current = GetCurrentLeague(mine.currentLeague);
+    if (!current) return;
+    const int place = GetCurrentLeagueIndex(mine.currentLeague);
+    for (int i = 0; i < std::ssize(leagues); ++i) i < place ? leagues[i]->SetLeague() : leagues[i]->SetPreviousLeague();
+    current->SetCurrentLeague(leaderBoardManager->FlagOf(mine), mine.playerLevel);
+    ShowCurrentLeague(*current);
     leagueTopPercentText->SetText(Format("Top {}% Players", GetTopParcent(mine.currentLeague)));
+}
+
+LeagueType LeagueSystem::PendingGift() {
+    return Records::Load<LeagueType>(pendingGiftRecord).value_or(LeagueType::NONE);
+}
+
+int LeagueSystem::GetCurrentLeagueIndex(LeagueType leagueType) const {
+    const auto entry =
+        std::ranges::find(leagues, leagueType, [](const Ref<League>& league) { return league->leagueType; });
+    return entry == leagues.end() ? -1 : static_cast<int>(entry - leagues.begin());
+}
+
+Ref<League> LeagueSystem::GetCurrentLeague(LeagueType leagueType) const {
+    const int place = GetCurrentLeagueIndex(leagueType);
+    return place < 0 ? nullptr : leagues[place];
 }
 
 void LeagueSystem::ShowCurrentLeague(const League& league) {

@@ -18,6 +18,12 @@ public:
     void ShowLeague();
     /// Wobbles about a figure that is drawn once a period.
     static int GetTopParcent(LeagueType leagueType);
+    /// The league that the last promotion reached; NONE before the first.
+    static LeagueType PendingGift();
+    /// The panel's entry for a league; empty when it has none.
+    Ref<League> GetCurrentLeague(LeagueType leagueType) const;
+    /// That entry's place, or -1.
+    int GetCurrentLeagueIndex(LeagueType leagueType) const;
 
 private:
     void Describe(Fields& fields) override;

@@ -61,17 +61,27 @@ void ProfileManager::UpdatePlayerProfile() {
     header->SetPlayerName(profileInfo.playerName);
     header->SetProfile(profileInfo.GetItemInfo(ItemType::Flag).resource);
     header->SetFrame(profileInfo.GetItemInfo(ItemType::Frame).resource);
-    header->SetupXp(profileInfo.Level, profileInfo.CurrentXP, xpPerLevel);
+    SetupXp(profileInfo.Level, profileInfo.CurrentXP, xpPerLevel);
     Publish();
     OnProfileInfoUpdateEvent.Raise(profileInfo);
 }
 
 void ProfileManager::UpdateItemResource() {
-    for (ItemInfo& item : profileInfo.itemInfos) {
-        for (const Asset<ItemData>& data : itemData) {
-            if (data->type == item.type) item.resource = data->GetItemInfo(item.index).resource;
-        }
-    }
+    for (ItemInfo& item : profileInfo.itemInfos) item.resource = GetItemResource(item.type, item.index);
+}
+
+Asset<ItemData> ProfileManager::GetItemData(ItemType type) const {
+    const auto data = std::ranges::find(itemData, type, [](const Asset<ItemData>& each) { return each->type; });
+    return data == itemData.end() ? nullptr : *data;
+}
+
+Asset<Sprite> ProfileManager::GetItemResource(ItemType type, int index) const {
+    const Asset<ItemData> data = GetItemData(type);
+    return data ? data->GetItemInfo(index).resource : nullptr;
+}
+
+void ProfileManager::SetupXp(int level, int currentXp, int maxXp) {
+    profileMenu->playerProfile->SetupXp(level, currentXp, maxXp);
 }
 
 void ProfileManager::Publish() const {

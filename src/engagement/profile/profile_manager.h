@@ -12,6 +12,10 @@ public:
     Event<ProfileInfo> OnProfileInfoUpdateEvent;
 
     const ProfileInfo& GetProfileInfo() const { return profileInfo; }
+    /// Both are empty for a type of item that has no data.
+    Asset<ItemData> GetItemData(ItemType type) const;
+    Asset<Sprite> GetItemResource(ItemType type, int index) const;
+    void SetupXp(int level, int currentXp, int maxXp);
     /// Gains at most one level a call.
     void AddXP(int amount);
     void SetLeague(const Asset<Sprite>& leagueIcon, const std::string& leagueName);

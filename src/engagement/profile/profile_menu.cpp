@@ -41,10 +41,15 @@ void ProfileMenu::Hide() {
 }
 
 void ProfileMenu::UsedItem(const ItemInfo& iconInfo) {
-    for (const Ref<TabMenu>& page : tabMenus) {
-        if (page->type != iconInfo.type) continue;
-        for (const Ref<ProfileItem>& item : page->items) item->UsedItem(item->info.index == iconInfo.index);
-    }
+    const Ref<TabMenu> page = GetTabMenu(iconInfo.type);
+    if (!page) return;
+    const Ref<ProfileItem> used = page->GetProfileItem(iconInfo.index);
+    for (const Ref<ProfileItem>& item : page->items) item->UsedItem(item == used);
+}
+
+Ref<TabMenu> ProfileMenu::GetTabMenu(ItemType type) const {
+    const auto page = std::ranges::find(tabMenus, type, [](const Ref<TabMenu>& each) { return each->type; });
+    return page == tabMenus.end() ? nullptr : *page;
 }
 
 void ProfileMenu::OnTabActive(ItemType itemType) {

@@ -17,6 +17,8 @@ public:
     void Hide();
     /// Marks the item as the one in use on its tab.
     void UsedItem(const ItemInfo& iconInfo);
+    /// Empty for a type that has no tab.
+    Ref<TabMenu> GetTabMenu(ItemType type) const;
 
 private:
     void Describe(Fields& fields) override;

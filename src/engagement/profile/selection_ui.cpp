@@ -51,6 +51,14 @@ void TabMenu::CreateItems(const std::vector<ItemInfo>& infos, const Asset<Templa
     }
 }
 
+Ref<ProfileItem> TabMenu::GetProfileItem(int index) const {
+    return index >= 0 && index < std::ssize(items) ? items[index] : nullptr;
+}
+
+void TabMenu::UnselectedAllItem() {
+    for (const Ref<ProfileItem>& item : items) item->SetSelected(false);
+}
+
 void TabMenu::SetSelected(bool selected) {
     SelectionUI::SetSelected(selected);
     canvasGroup->SetAlpha(selected ? 1 : 0);
@@ -58,7 +66,8 @@ void TabMenu::SetSelected(bool selected) {
 }
 
 void TabMenu::OnItemButtonClick(Ref<ProfileItem> profileItem) {
-    for (const Ref<ProfileItem>& item : items) item->SetSelected(item == profileItem);
+    UnselectedAllItem();
+    profileItem->SetSelected(true);
     OnItemClickEvent.Raise(profileItem->info);
 }
 

@@ -53,6 +53,9 @@ public:
     std::vector<Ref<ProfileItem>> items;
 
     void CreateItems(const std::vector<ItemInfo>& infos, const Asset<Template>& itemTemplate);
+    /// Empty for an index that the page does not have.
+    Ref<ProfileItem> GetProfileItem(int index) const;
+    void UnselectedAllItem();
     void SetSelected(bool selected) override;
 
 private:

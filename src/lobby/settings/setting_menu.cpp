@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "engine/platform/device.h"
 #include "engine/ui/ui.h"
 #include "lobby/settings/setting_manager.h"
 #include "lobby/settings/setting_menu_item.h"
@@ -21,6 +22,10 @@ void SettingMenu::Describe(Fields& fields) {
     fields.Required("closeButton", closeButton);
     fields.Required("settingButton", settingButton);
     fields.Required("homeButton", homeButton);
+    fields.Required("DiscordButton", DiscordButton);
+    fields.Optional("communityLink", communityLink);
+    fields.Expect(communityLink.empty() || communityLink.starts_with("https://"), "communityLink",
+                  "expected an https address");
     fields.Required("DataButton", DataButton);
     fields.Required("canvasGroup", canvasGroup);
     fields.Required("holderTransform", holderTransform);
@@ -39,6 +44,7 @@ void SettingMenu::OnCreate() {
     closeButton->SetOnClick(this, &SettingMenu::Hide);
     settingButton->SetOnClick(this, &SettingMenu::Show);
     homeButton->SetOnClick(this, &SettingMenu::OnClickHome);
+    DiscordButton->SetOnClick(this, &SettingMenu::OnClickDiscord);
     DataButton->SetOnClick(this, &SettingMenu::OnClickData);
 }
 
@@ -77,6 +83,7 @@ void SettingMenu::ToggleHomeButton(bool state) {
     const bool hasLobby =
         LevelProgressionManager::IncrementalCurrentLevel() >= GameManager::Instance->playingLevelWithoutComingToLobby;
     homeButton->SetActive(state && hasLobby);
+    DiscordButton->SetActive(!state && !communityLink.empty());
     DataButton->SetActive(!state);
 }
 
@@ -84,6 +91,12 @@ void SettingMenu::OnClickHome() {
     Hide();
     OnClickHomeEvent.Raise();
     StudioHelper::AnalyticsLogEvent(DV_Events::HOME_BUTTON_CLICK, "");
+}
+
+void SettingMenu::OnClickDiscord() {
+    StudioHelper::AnalyticsLogEvent(DV_Events::DISCORD_BUTTON_CLICK, "");
+    Device::OpenLink(communityLink);
+    OnClickDiscordEvent.Raise();
 }
 
 void SettingMenu::OnClickData() {

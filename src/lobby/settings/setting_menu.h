@@ -23,6 +23,9 @@ public:
     /// True when the panel opens, false when it closes.
     Event<bool> OnMenuShowEvent;
     Event<> OnClickHomeEvent;
+    Event<> OnClickDiscordEvent;
+    /// The address of the game's community. The lobby offers it unless it is empty.
+    std::string communityLink;
 
     void Show();
     /// Also stores the settings.
@@ -36,12 +39,14 @@ private:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnClickHome();
+    void OnClickDiscord();
     void OnClickData();
     void OnChangeControl(int controlIndex);
 
     Ref<UiButton> closeButton;
     Ref<UiButton> settingButton;
     Ref<UiButton> homeButton;
+    Ref<UiButton> DiscordButton;
     Ref<UiButton> DataButton;
     Ref<UiGroup> canvasGroup;
     Ref<Transform> holderTransform;

@@ -56,6 +56,7 @@ void UIInventoryWeaponManager::Describe(Fields& fields) {
     fields.Required("reloadTimeStat", reloadTimeStat);
     fields.Required("actions", actions);
     fields.Required("NavBarGunUpgradeAlert", NavBarGunUpgradeAlert);
+    fields.Required("NavBarGunUpgradeBanner", NavBarGunUpgradeBanner);
 }
 
 GunType UIInventoryWeaponManager::selectedLightGunType() {
@@ -65,7 +66,9 @@ GunType UIInventoryWeaponManager::selectedLightGunType() {
 void UIInventoryWeaponManager::OnCreate() {
     Store().OnResourceAmountChangeEvent.Subscribe(this, &UIInventoryWeaponManager::OnResourceAmountChange);
     weaponTabWindow->OnToggleEvent.Subscribe(this, &UIInventoryWeaponManager::OnToggleWeaponTab);
-    NavBarGunUpgradeAlert->SetActive(LevelProgressionManager::LevelNumber() >= firstLevelWithBadge);
+    const bool showsBadges = LevelProgressionManager::LevelNumber() >= firstLevelWithBadge;
+    NavBarGunUpgradeAlert->SetActive(showsBadges);
+    NavBarGunUpgradeBanner->SetActive(showsBadges);
     SetupWeaponButtons();
     AfterRealTime(badgeDelaySeconds, [this] { HandleLightGunAlert(); });
 }

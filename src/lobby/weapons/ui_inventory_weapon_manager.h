@@ -54,6 +54,7 @@ private:
     Ref<UIRequirementSystem> actions;
     /// On the bottom bar; hidden until upgrades are worth a mention.
     Ref<SceneObject> NavBarGunUpgradeAlert;
+    Ref<SceneObject> NavBarGunUpgradeBanner;
 
     std::vector<Ref<UIWeaponItem>> weaponButtons;
     /// Empty until the tab is first shown.

@@ -1,5 +1,6 @@
 #include "lobby/settings/setting_manager.h"
 #include "economy/economy_test.h"
+#include "engine/platform/device.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_slider.h"
 #include "lobby/settings/setting_menu.h"
@@ -37,6 +38,24 @@ TEST_F(SettingsTest, ANearlySilentVolumeFlipsToFull) {
     Flip("Sounds");
     EXPECT_EQ(AudioManager::Instance->sfxVolume, 1);
     EXPECT_EQ(slider->Value(), 1);
+}
+
+TEST_F(SettingsTest, OnlyTheLobbyOffersTheCommunityAndOnlyWithAnAddress) {
+    SettingMenu& menu = *Game().settingMenu;
+    menu.communityLink = "https://duskline.example/community";
+    menu.ToggleHomeButton(false);
+    menu.Show();
+    const Ref<UiButton> button = Scenes::FindObject("SettingsPanel/CommunityButton")->Get<UiButton>();
+    std::string opened;
+    Device::OnOpenLinkEvent().Subscribe(&menu, [&](const std::string& url) { opened = url; });
+    button->Click();
+    EXPECT_EQ(opened, menu.communityLink);
+
+    menu.ToggleHomeButton(true);
+    EXPECT_FALSE(button->IsActive());
+    menu.communityLink.clear();
+    menu.ToggleHomeButton(false);
+    EXPECT_FALSE(button->IsActive());
 }
 
 }  // namespace

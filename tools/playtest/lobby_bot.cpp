@@ -5,9 +5,13 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "core/game_manager.h"
 #include "economy/characters/playable_character_manager.h"
+#include "economy/chest_screens/chest_info_panel.h"
+#include "economy/chest_screens/chest_slot.h"
+#include "economy/chest_screens/ui_chest_slot_manager.h"
 #include "economy/consumables/consumable_manager.h"
 #include "economy/gear/gears_manager.h"
 #include "economy/resources/resource_manager.h"
+#include "engine/ui/ui_button.h"
 #include "lobby/characters/ui_character_selection_item.h"
 #include "lobby/gear/ui_gear_holder.h"
 #include "lobby/weapons/ui_weapon_item.h"
@@ -49,7 +53,8 @@ ResourceInfoPtr GearForEmptySlot() {
 }  // namespace
 
 void LobbyBot::TakeWhatIsFree() {
-    Run({&LobbyBot::OpenChests, &LobbyBot::TakeNewestGun, &LobbyBot::TakeNewestCharacter, &LobbyBot::WearGear});
+    Run({&LobbyBot::OpenChests, &LobbyBot::StartChestTimer, &LobbyBot::TakeNewestGun, &LobbyBot::TakeNewestCharacter,
+         &LobbyBot::WearGear});
 }
 
 void LobbyBot::Spend() {
@@ -63,7 +68,22 @@ void LobbyBot::Run(std::initializer_list<void (LobbyBot::*)()> errands) {
     }
 }
 
-void LobbyBot::OpenChests() {}
+void LobbyBot::OpenChests() {
+    for (const Ref<ChestSlot>& slot : Scenes::FindAll<ChestSlot>()) {
+        if (slot->isEmpty() || !slot->isChestReadyToOpen()) continue;
+        menus.Tap([slot] { return ReachObject(slot->button->GetObject()); });
+        menus.GoHome();
+    }
+}
+
+void LobbyBot::StartChestTimer() {
+    for (const Ref<UIChestSlotManager>& row : Scenes::FindAll<UIChestSlotManager>()) {
+        const auto waiting = std::ranges::find_if(row->ChestSlots, [](const auto& slot) { return !slot->isEmpty(); });
+        if (waiting == row->ChestSlots.end() || row->isAnyChestSlotTimerRunning()) return;
+        menus.Tap([waiting] { return ReachObject((*waiting)->button->GetObject()); });
+        menus.Tap([row] { return ReachObject(row->chestInfoPanel->ChestUnlockStartButton->GetObject()); });
+    }
+}
 
 void LobbyBot::TakeNewestGun() {
     const auto newest = NewestGun();

@@ -16,6 +16,7 @@ public:
 private:
     void Run(std::initializer_list<void (LobbyBot::*)()> errands);
     void OpenChests();
+    void StartChestTimer();
     void TakeNewestGun();
     void TakeNewestCharacter();
     void UpgradeGun();

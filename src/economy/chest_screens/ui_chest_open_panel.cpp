@@ -8,7 +8,6 @@
 #include "economy/chests/chest_box_reward_manager.h"
 #include "economy/chests/chest_system.h"
 #include "economy/resources/resource_manager.h"
-#include "economy/trials/trial_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/ui/ui.h"
 #include "lobby/home/ui_main_menu.h"
@@ -75,7 +74,6 @@ void UIChestOpenPanel::OnCreate() {
 
 void UIChestOpenPanel::OnStart() {
     Rv_BoostButton->Init({this, &UIChestOpenPanel::RandomBoost}, RewardAdType::ChestBoost);
-    if (const auto won = GameManager::Instance->trialManager->PayPendingReward()) Show(won->chest, won->rewards);
 }
 
 void UIChestOpenPanel::Show(Asset<ChestData> chestData, ResourceList resourceInfos) {

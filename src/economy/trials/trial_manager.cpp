@@ -4,8 +4,12 @@
 #include "core/level/game_mode_manager.h"
 #include "core/loading/scene_loader.h"
 #include "core/progression/level_progression_manager.h"
+#include "economy/chest_screens/ui_chest_open_panel.h"
 #include "economy/chests/chest_system.h"
 #include "economy/resources/inventory_manager.h"
+#include "economy/trials/ui_trial_manager.h"
+#include "lobby/gear/ui_inventory_gear_manager.h"
+#include "lobby/settings/setting_menu.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "toolkit/bridge/studio_helper.h"
 
@@ -15,6 +19,8 @@ namespace {
 constexpr char trialDataSaveKey[] = "DV_TrialDataSave";
 /// The ChestBoxType that a finished trial still owes; absent when none does.
 constexpr char pendingChestKey[] = "DV_TrialPendingChest";
+/// Seconds into the chest screen at which the header goes.
+constexpr float headerHideDelay = 0.5f;
 
 }  // namespace
 
@@ -124,10 +130,38 @@ std::optional<TrialReward> TrialManager::PayPendingReward() {
     const auto type = static_cast<ChestBoxType>(Preferences::GetInt(pendingChestKey));
     Preferences::Delete(pendingChestKey);
 
-    TrialReward reward{chests->GetChestData(ChestSystem::GetChestIndex(type))};
+    TrialReward reward{ChestOf(type)};
     reward.rewards = chests->GetRewardInfos(*reward.chest);
     GameManager::Instance->inventoryManager->AddResources(reward.rewards);
     return reward;
+}
+
+Asset<ChestData> TrialManager::ChestOf(ChestBoxType type) {
+    return GameManager::Instance->chestSystem->GetChestData(ChestSystem::GetChestIndex(type));
+}
+
+void TrialManager::ClaimBossRushReward() {
+    const std::optional<TrialReward> reward = PayPendingReward();
+    if (!reward) return;
+    const Ref<UILobbyManager> lobby = UILobbyManager::Instance;
+    lobby->uiInventoryGearManager->OnNewResourceAdded(reward->rewards);
+    lobby->uIChestOpenPanel->Show(reward->chest, reward->rewards);
+    lobby->uIChestOpenPanel->OnCollectEvent.Subscribe(this, &TrialManager::OnCollectButtonClicked);
+    lobby->Tweens().DelayedCall(headerHideDelay, [lobby] {
+        lobby->HideHeader();
+        GameManager::Instance->settingMenu->ToggleSettingsButton(false);
+    });
+}
+
+void TrialManager::OnCollectButtonClicked() {
+    UILobbyManager::Instance->uIChestOpenPanel->OnCollectEvent.UnsubscribeAll(this);
+    OpenTrialWindow();
+    UILobbyManager::Instance->ShowHeader();
+}
+
+void TrialManager::OpenTrialWindow() const {
+    UILobbyManager::Instance->OpenBottomTabWindow(BottomTabType::BossRush);
+    UILobbyManager::Instance->uITrialManager->FocusOnLastPlayedTrial();
 }
 
 void TrialManager::SendBossRushAnalyticsEvent(TrialEventType type, int bossRushLevelNo) const {

@@ -39,6 +39,12 @@ public:
     bool IsRewardAvailable() const;
     /// Rolls and grants the waiting chest, once.
     std::optional<TrialReward> PayPendingReward();
+    /// Pays the waiting chest on the lobby's chest screen, and goes on to the boss-rush page.
+    void ClaimBossRushReward();
+    /// Opens the lobby's boss-rush page at the trial last played.
+    void OpenTrialWindow() const;
+    /// The chest that a mode of that kind pays.
+    static Asset<ChestData> ChestOf(ChestBoxType type);
 
     /// Null before the first trial.
     std::shared_ptr<TrialInfo> GetCurrentTrialInfo() const;
@@ -60,6 +66,7 @@ private:
     void OnStart() override { Init(); }
     void Load();
     void FinishMode();
+    void OnCollectButtonClicked();
     TrialInfo& Running() const;
 
     std::vector<int> allCurrentTrialModeIndexList;

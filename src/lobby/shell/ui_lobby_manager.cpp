@@ -5,8 +5,10 @@
 #include "economy/chest_screens/ui_chest_open_panel.h"
 #include "economy/chest_screens/ui_chest_slot_manager.h"
 #include "economy/merge/ui_merge_system.h"
-#include "economy/roulette/wayfarers_luck.h"
 #include "economy/merge/ui_merging_view_manager.h"
+#include "economy/roulette/wayfarers_luck.h"
+#include "economy/trials/trial_manager.h"
+#include "economy/trials/ui_trial_manager.h"
 #include "engagement/daily_bonus/daily_login_bonus.h"
 #include "engine/core/type_name.h"
 #include "engine/ui/ui.h"
@@ -18,6 +20,7 @@
 #include "lobby/gear/ui_inventory_selected_gear_manager.h"
 #include "lobby/home/ui_main_menu.h"
 #include "lobby/settings/setting_menu.h"
+#include "lobby/shop/shop_system.h"
 #include "lobby/weapons/ui_inventory_weapon_manager.h"
 #include "lobby/widgets/ui_common_header.h"
 #include "lobby/widgets/ui_resource_view_base.h"
@@ -29,6 +32,8 @@ namespace {
 
 /// The lobby takes no touches while it assembles.
 constexpr float assemblySeconds = 1;
+constexpr float shopScrollDelay = 0.2f;
+constexpr float shopScrollSeconds = 0.5f;
 constexpr float cardFlightSeconds = 0.7f;
 constexpr float secondsBetweenCards = 0.1f;
 
@@ -63,6 +68,8 @@ void UILobbyManager::OnLoaded() {
     Link(UiMergeSystem);
     Link(uIMergingViewManager);
     Link(uiLobbyCommonCanvas);
+    Link(shopSystem);
+    Link(uITrialManager);
     Link(bottomNavTabSystem);
     Link(dailyLoginBonus);
     Link(uIGetMissingResource);
@@ -80,6 +87,7 @@ void UILobbyManager::OnStart() {
     game->inputManager->Init();
     game->inputManager->ToggleInput(true);
     game->settingMenu->ToggleSettingsButton(false);
+    game->trialManager->ClaimBossRushReward();
     game->commonStuffs->CheckInternet();
     dailyLoginBonus->CheckForLoginBonusAvailability(true);
 }
@@ -107,9 +115,13 @@ void UILobbyManager::OpenBottomTabWindow(BottomTabType type) {
 
 void UILobbyManager::GoToShopCurrencySection() {
     OpenBottomTabWindow(BottomTabType::Shop);
+    shopSystem->ScrollMove(true, shopScrollSeconds, shopScrollDelay);
 }
 
-void UILobbyManager::OnBottomTabWindowOpen(int) {}
+void UILobbyManager::OnBottomTabWindowOpen(int index) {
+    if (index == static_cast<int>(BottomTabType::Shop)) return shopSystem->UpdateShopItemUis();
+    shopSystem->ScrollMove(false, 0, 0);
+}
 
 void UILobbyManager::GetAllGraphicRaycasts() {
     allGraphicRaycasters = GetAllInChildren<UiCanvas>(Search::IncludeInactive);

@@ -20,7 +20,7 @@ void UITransition::Describe(Fields& fields) {
 }
 
 void UITransition::CalculateAspectRatio(int width, int height) {
-    const int divisor = std::max(std::gcd(width, height), 1);
+    const float divisor = std::max(std::gcd(width, height), 1);
     transitionMaterial->properties.SetFloat("_xRatio", width / divisor);
     transitionMaterial->properties.SetFloat("_yRatio", height / divisor);
 }

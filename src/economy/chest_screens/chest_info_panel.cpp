@@ -8,6 +8,7 @@
 #include "economy/resources/resource_manager.h"
 #include "engine/ui/ui.h"
 #include "lobby/shell/ui_lobby_manager.h"
+#include "lobby/widgets/popup_motion.h"
 #include "lobby/widgets/rv_button.h"
 #include "lobby/widgets/ui_resource_spawner.h"
 #include "toolkit/bridge/studio_helper.h"
@@ -71,6 +72,7 @@ void ChestInfoPanel::ShowPanel(Asset<ChestData> chestData, Ref<ChestSlot> chestS
     chestSlot->OnTimerTickEvent.Subscribe(this, [this](int seconds, const std::string&) { OnTimerTick(seconds); });
     chestSlot->OnTimerFinishedEvent.Subscribe(this, &ChestInfoPanel::HideWindow);
     TimerRvButton->Init({this, &ChestInfoPanel::ReduceTime}, RewardAdType::ChestOpen);
+    for (const Ref<UiButton>& button : OpenNowButtons) RevealPriceButton(button);
     CompleteTweens(body);
     Tweens().PunchScale(body, 0.1f, 0.3f, {.vibrato = 1});
     UILobbyManager::Instance->ToggleBottomTab(false);

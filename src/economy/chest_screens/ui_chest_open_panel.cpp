@@ -10,6 +10,7 @@
 #include "economy/resources/resource_manager.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/ui/ui.h"
+#include "lobby/gear/ui_inventory_gear_manager.h"
 #include "lobby/home/ui_main_menu.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "lobby/widgets/rv_button.h"
@@ -190,6 +191,7 @@ void UIChestOpenPanel::RandomBoost() {
     for (const ResourceInfoPtr& reward : resourceInfoList) {
         GameManager::Instance->resourceManager->AddResource(std::make_shared<ResourceInfo>(*reward));
     }
+    UILobbyManager::Instance->uiInventoryGearManager->OnNewResourceAdded(resourceInfoList);
     StudioHelper::AnalyticsChestBoost(std::string(EnumName(currentBox->chestBoxType)),
                                       LevelProgressionManager::LevelNumber());
     if (allRewardCardList.empty()) return;

@@ -28,9 +28,17 @@ constexpr IntRange freeSteps{30, 49};
 constexpr float firstStepSeconds = 0.01f;
 constexpr float slowingPerStep = 0.005f;
 constexpr float fadeSeconds = 0.2f;
+constexpr float countUpSeconds = 0.3f;
 constexpr float dealtCardScale = 0.8f;
 constexpr float wonCardScale = 1.5f;
 constexpr char reportedReward[] = "ResourceType";
+
+/// The header keeps its old count, which would give the prize away.
+void GrantUnseen(const ResourceInfo& prize) {
+    const int before = GameManager::Instance->resourceManager->AmountOf(prize.resourceType);
+    GameManager::Instance->inventoryManager->AddResources(std::make_shared<ResourceInfo>(prize));
+    UILobbyManager::Instance->uICommonHeader->SetValue(prize.resourceType, before, 0);
+}
 
 }  // namespace
 
@@ -131,7 +139,7 @@ void WayfarersLuck::RunSequence() {
     const int steps = forced ? forcedRounds * cards : freeSteps.Draw();
     // The prize is stored before the highlight sets off, so that closing the game meanwhile loses nothing.
     const ResourceInfo& prize = *AllCards[(start + steps) % cards]->AssociatedData;
-    GameManager::Instance->inventoryManager->AddResources(std::make_shared<ResourceInfo>(prize));
+    GrantUnseen(prize);
     Preferences::SetInt(hasBeenShownKey, 1);
     StartRoutine(SequenceLoop(start, steps));
 }
@@ -168,6 +176,7 @@ void WayfarersLuck::Land(const ResourceInfoPtr& reward) {
     currentRewardCard = Instantiate<ChestBoxRewardCard>(cardTemplate, rewardCardHolder);
     currentRewardCard->GetTransform()->SetLocalScale(wonCardScale);
     currentRewardCard->SetData(reward, true, false);
+    UILobbyManager::Instance->uICommonHeader->UpdateResourceViews(countUpSeconds, 0);
     OnCollectResourceEvent.Raise(reward->resourceType, reward->Amount);
     if (RestartedOnce) {
         StudioHelper::AnalyticsWayfarerLuckGold(reportedReward, goldAmount);

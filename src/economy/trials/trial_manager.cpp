@@ -109,13 +109,17 @@ void TrialManager::AutoCompleteSelectedTrial() {
     FinishMode();
 }
 
+void TrialManager::OnGettingReward() {
+    const TrialInfo& trial = Running();
+    if (trial.CurrentActiveTrialIndex >= TrialInfo::modeCount) return;
+    Preferences::SetInt(pendingChestKey, static_cast<int>(trial.GetCurrentTrialMode().chestBoxType));
+    allCurrentTrialModeIndexList[currentTrialInfoIndex] = trial.CurrentActiveTrialIndex + 1;
+    Records::Save(trialDataSaveKey, allCurrentTrialModeIndexList);
+}
+
 void TrialManager::FinishMode() {
-    TrialInfo& trial = Running();
-    if (trial.CurrentActiveTrialIndex < TrialInfo::modeCount) {
-        Preferences::SetInt(pendingChestKey, static_cast<int>(trial.GetCurrentTrialMode().chestBoxType));
-        allCurrentTrialModeIndexList[currentTrialInfoIndex] = ++trial.CurrentActiveTrialIndex;
-        Records::Save(trialDataSaveKey, allCurrentTrialModeIndexList);
-    }
+    OnGettingReward();
+    Running().CurrentActiveTrialIndex = allCurrentTrialModeIndexList[currentTrialInfoIndex];
     currentTrialLevelIndex = 0;
     GameManager::Instance->LoadLobby();
 }

@@ -36,6 +36,8 @@ public:
     void AutoCompleteSelectedTrial();
     bool IsItLastLevelOfATrial() const;
 
+    /// Stores the running mode as done and its chest as owed. The mode runs on until the lobby; a repeat adds nothing.
+    void OnGettingReward();
     bool IsRewardAvailable() const;
     /// Rolls and grants the waiting chest, once.
     std::optional<TrialReward> PayPendingReward();

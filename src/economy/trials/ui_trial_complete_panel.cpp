@@ -1,7 +1,9 @@
 #include "economy/trials/ui_trial_complete_panel.h"
 
 #include "combat/camera/camera_controller.h"
+#include "core/game_flow_manager.h"
 #include "core/game_manager.h"
+#include "core/level/game_mode_manager.h"
 #include "economy/level_end/ui_game_over.h"
 #include "economy/trials/trial_manager.h"
 #include "engine/ui/ui.h"
@@ -30,6 +32,7 @@ void UiTrialCompletePanel::Describe(Fields& fields) {
     fields.Required("chestBoxIconHolder", chestBoxIconHolder);
     fields.Required("chestBoxIconImage", chestBoxIconImage);
     fields.Required("chestBoxClaimButton", chestBoxClaimButton);
+    fields.Required("continueButton", continueButton);
     fields.Required("crossIcon", crossIcon);
     boss.Describe(fields);
 }
@@ -38,6 +41,11 @@ void UiTrialCompletePanel::OnStart() {
     uiGameOver->OnTrialEndEvent.Subscribe(this, [this](bool won) {
         if (won) Show();
     });
+    // Stored as the boss falls, so that closing the game before the claim loses nothing.
+    GameFlowManager::OnLevelCompleteEvent.Subscribe(this, [] {
+        const bool isTrial = GameManager::Instance->gameModeManager->CurrentGameMode == GameMode::Trial;
+        if (isTrial && Trials().IsItLastLevelOfATrial()) Trials().OnGettingReward();
+    });
 }
 
 void UiTrialCompletePanel::Show() {
@@ -45,9 +53,21 @@ void UiTrialCompletePanel::Show() {
         return CommonStuffs::Instance->FadeIn({0, 0, 0}, blackoutSeconds, blackoutDelay,
                                               {this, [] { Trials().OnTrialLevelComplete(); }});
     }
-    headerText->SetText("BOSS RUSH COMPLETE");
+    InItTrialHeaderText();
     boss.InItBossInfo();
     uiGameOver->ShowTitleAnimation(true, {this, &UiTrialCompletePanel::ShowContent}, titleRestY);
+}
+
+void UiTrialCompletePanel::InItTrialHeaderText() {
+    const bool isLast = Trials().IsItLastLevelOfATrial();
+    headerText->SetText(isLast ? "BOSS RUSH COMPLETE" : "COMPLETE");
+    isLast ? continueButton->SetActive(false) : ShowContinueButton();
+}
+
+void UiTrialCompletePanel::ShowContinueButton() {
+    chestBoxIconHolder->SetActive(false);
+    continueButton->SetActive(true);
+    AdvanceOnClick(continueButton);
 }
 
 void UiTrialCompletePanel::ShowContent() {
@@ -66,7 +86,7 @@ void UiTrialCompletePanel::ShowCrossIcon() {
 void UiTrialCompletePanel::ShowChestPanel() {
     const ChestBoxType type = Trials().GetCurrentActiveTrialMode().chestBoxType;
     chestBoxIconImage->SetSprite(TrialManager::ChestOf(type)->m_ChestBoxSprite);
-    AddChestClaimButtonEvent();
+    AdvanceOnClick(chestBoxClaimButton);
     Tweens()
         .Sequence()
         .Append(Tweens().Scale(chestBoxIconHolder, 1, 0.3f).WithEase(Ease::OutBack, 3))
@@ -75,9 +95,9 @@ void UiTrialCompletePanel::ShowChestPanel() {
         .Unscaled();
 }
 
-void UiTrialCompletePanel::AddChestClaimButtonEvent() {
-    chestBoxClaimButton->SetOnClick(this, [this] {
-        chestBoxClaimButton->OnClick.Clear();
+void UiTrialCompletePanel::AdvanceOnClick(Ref<UiButton> button) {
+    button->SetOnClick(this, [button] {
+        button->OnClick.Clear();
         Trials().OnTrialLevelComplete();
     });
 }

@@ -16,10 +16,13 @@ public:
 private:
     void Describe(Fields& fields) override;
     void OnStart() override;
+    void InItTrialHeaderText();
     void ShowContent();
     void ShowCrossIcon();
     void ShowChestPanel();
-    void AddChestClaimButtonEvent();
+    void ShowContinueButton();
+    /// Makes the button move the trial on, once.
+    void AdvanceOnClick(Ref<UiButton> button);
 
     Ref<UIGameOver> uiGameOver;
     Ref<UiGroup> contentHolderCanvasGroup;
@@ -27,6 +30,7 @@ private:
     Ref<Transform> chestBoxIconHolder;
     Ref<UiImage> chestBoxIconImage;
     Ref<UiButton> chestBoxClaimButton;
+    Ref<UiButton> continueButton;
     /// Stamped over the beaten boss.
     Ref<Transform> crossIcon;
     TrialBossLine boss;

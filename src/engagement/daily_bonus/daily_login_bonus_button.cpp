@@ -4,6 +4,7 @@
 #include "economy/resources/resource_manager.h"
 #include "engagement/daily_bonus/daily_login_bonus.h"
 #include "engine/ui/ui.h"
+#include "lobby/gear/ui_inventory_gear_manager.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "lobby/widgets/ui_common_header.h"
 #include "lobby/widgets/ui_resource_spawner.h"
@@ -93,6 +94,7 @@ void DailyLoginBonusButton::AddResource(ResourceType type, int amount, Vec3 posi
     const Ref<UICommonHeader> header = UILobbyManager::Instance->uICommonHeader;
     const int before = store->AmountOf(type);
     store->AddResource(type, amount);
+    UILobbyManager::Instance->uiInventoryGearManager->OnNewResourceAdded(type, amount);
     if (!header->GetResourceView(type)) return;
     header->SetValue(type, before, 0);
     header->UpdateResourceView(type, countSeconds, countDelay);

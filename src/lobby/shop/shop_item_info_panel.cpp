@@ -39,6 +39,7 @@ void ShopItemInfoPanel::ShowPanel(Ref<ShopItemCrateUI> crate) {
     ChestIcon->SetSprite(crate->chestData->m_ChestBoxSprite);
     ShowRewards();
     OpenPopup(popup, body);
+    RevealPriceButton(BuyItemButton_GOLD);
     UILobbyManager::Instance->ToggleBottomTab(false);
 }
 

@@ -21,4 +21,10 @@ void ClosePopup(Ref<UiGroup> popup) {
     ToggleCanvasGroup(popup, false, fadeSeconds);
 }
 
+void RevealPriceButton(Ref<Component> button) {
+    KillTweens(button->GetTransform());
+    button->GetTransform()->SetLocalScale(0);
+    button->Tweens().Scale(button, 1, 0.2f).WithEase(Ease::OutBack).Delay(punchSeconds);
+}
+
 }  // namespace duskline

@@ -11,4 +11,7 @@ void OpenPopup(Ref<UiGroup> popup, Ref<Transform> body, float punch = 0.1f);
 /// Fades a pop-up out, leaving it active. It lets touches through at once.
 void ClosePopup(Ref<UiGroup> popup);
 
+/// Grows a button that spends gold in after a moment, so that a double tap which opened its popup cannot press it.
+void RevealPriceButton(Ref<Component> button);
+
 }  // namespace duskline

@@ -25,6 +25,7 @@
 #include "engagement/achievements/achievement_manager.h"
 #include "engagement/alerts/alert_manager.h"
 #include "engagement/combat_power/cp_manager.h"
+#include "engagement/tutorials/tutorial_manager.h"
 #include "lobby/settings/setting_manager.h"
 #include "lobby/settings/setting_menu.h"
 #include "toolkit/audio/audio_manager.h"
@@ -78,7 +79,7 @@ void GameManager::Link(Ref<Managers>&... managers) {
 void GameManager::OnLoaded() {
     if (!Instance) Instance = this;
     Link(gameConstant, graphicsQualityManager, levelProgressionManager, gameModeManager, difficultyManager);
-    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager, achievementManager);
+    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager, tutorialManager, achievementManager);
     Link(inputManager, weaponDataManager, weaponBulletPool, playableCharacterManager);
     Link(resourceManager, inventoryManager, consumableManager, gearsManager, chestSystem, chestBoxRewardManager);
     Link(settingManager, settingMenu, cP_Manager, Alert_Manager, trialManager);
@@ -164,6 +165,7 @@ void GameManager::LoadNecessaryAssets(Callback<> onComplete) {
 }
 
 void GameManager::UnlockEverything() {
+    tutorialManager->CompleteAllTutorial();
     weaponDataManager->UnlockAllGuns();
     playableCharacterManager->UnlockAllCharacter();
     inventoryManager->GetAllResources();

@@ -4,6 +4,7 @@
 #include "economy/consumables/consumable_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/alerts/alert_manager.h"
+#include "engagement/tutorials/tutorial_manager.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_shine.h"
 #include "lobby/shell/ui_lobby_manager.h"
@@ -76,6 +77,11 @@ const ConsumableUnlockInfo& UiInventoryComsumableManager::Current() const {
     return *Consumables().consumableUnlockData->Find(currentResourceType);
 }
 
+bool UiInventoryComsumableManager::IsFree() const {
+    return currentResourceType == ResourceType::MedkitConsumable &&
+           GameManager::Instance->tutorialManager->GetCurrentTutorialStep() == TutorialStepType::PurchaseHeatlhKit;
+}
+
 void UiInventoryComsumableManager::ShowBuyPanel(ResourceType type) {
     if (!Consumables().consumableUnlockData->Find(type)) return;
     currentResourceType = type;
@@ -109,10 +115,11 @@ void UiInventoryComsumableManager::OnBuyButtonClick() {
     PlaySound(AudioID::UIClick);
     const Cost price = IsFree() ? Cost() : Current().Price();
     if (!Store().IsAmountAvailable(price)) return ShowToast(buyButtonText->GetTransform(), "NOT ENOUGH RESOURCES");
-    if (IsFree()) offersFreeMedkit = false;
     Store().Pay(price);
     Store().AddResource(currentResourceType, 1);
     UpdateBuyInfoText();
+    // A tutorial ends after this tap, and the price comes back.
+    if (IsFree()) AfterRealTime(0, [this] { UpdateBuyInfoText(); });
     Celebrate();
     StudioHelper::AnalyticsLogEvent(PurchaseEventOf(currentResourceType), Store().AmountOf(currentResourceType));
 }

@@ -16,8 +16,6 @@ public:
     static inline Ref<UiInventoryComsumableManager> instance;
     /// The buy panel has closed.
     Event<> OnHideEvent;
-    /// Makes the next medkit free; buying it clears this.
-    bool offersFreeMedkit = false;
 
     void ShowBuyPanel(ResourceType type);
     void HideBuyPanel();
@@ -27,7 +25,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     const ConsumableUnlockInfo& Current() const;
-    bool IsFree() const { return offersFreeMedkit && currentResourceType == ResourceType::MedkitConsumable; }
+    /// The medkit is, while its tutorial runs.
+    bool IsFree() const;
     void UpdateBuyInfoText();
     void OnBuyButtonClick();
     void Celebrate();

@@ -10,6 +10,7 @@
 #include "economy/trials/trial_manager.h"
 #include "economy/trials/ui_trial_manager.h"
 #include "engagement/daily_bonus/daily_login_bonus.h"
+#include "engagement/tutorials/ui_lobby_tutorial.h"
 #include "engine/core/type_name.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_canvas.h"
@@ -70,6 +71,7 @@ void UILobbyManager::OnLoaded() {
     Link(uiLobbyCommonCanvas);
     Link(shopSystem);
     Link(uITrialManager);
+    Link(uILobbyTutorial);
     Link(bottomNavTabSystem);
     Link(dailyLoginBonus);
     Link(uIGetMissingResource);

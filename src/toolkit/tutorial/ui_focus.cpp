@@ -167,7 +167,8 @@ void UIFocus::OnClickUIFocusPanel() {
 
     target->targetButton()->Click();
     if (!OnClickUIFocusTargetEvent) Log::Info("no method");
-    OnClickUIFocusTargetEvent();
+    // A copy, since a handler usually sets the next one.
+    Callback<>{OnClickUIFocusTargetEvent}();
 }
 
 }  // namespace duskline

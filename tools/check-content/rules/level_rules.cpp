@@ -7,6 +7,8 @@
 #include "core/zones/zone.h"
 #include "enemies/bosses/base_boss.h"
 #include "engagement/achievements/in_game_achievement_tracker.h"
+#include "engagement/tutorials/medkit_use_in_game_tutorial.h"
+#include "engagement/tutorials/switch_heavy_gun_in_game_tutorial.h"
 
 namespace duskline {
 namespace {
@@ -46,6 +48,10 @@ void CheckScene(const std::string& name, Ref<SceneObject> root) {
     CheckOrder(*level);
     RequireInLevel<LevelManager>(*level, root, "LevelManager");
     RequireInLevel<InGameAchievementTracker>(*level, root, "InGameAchievementTracker");
+    RequireInLevel<MedkitUseInGameTutorial>(*level, root, "MedkitUseInGameTutorial");
+    if (root->GetInChildren<SwitchHeavyGunInGameTutorial>(Search::IncludeInactive)) {
+        level->ReportFault("the level teaches the heavy gun, but there is none to switch to");
+    }
     summary = level->CreateSectorData(0);
 }
 

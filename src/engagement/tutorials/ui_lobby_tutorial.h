@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace duskline {
+
+class UiGroup;
+class UiRect;
+class UiText;
+
+/// The lobby's prompt bar, and the unseen shield that takes every tap between the stages of a tutorial.
+class UILobbyTutorial final : public Component {
+public:
+    void Show(const std::string& prompt);
+    void Hide();
+    void ToggleShield(bool state) { shield->SetActive(state); }
+
+private:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+
+    Ref<UiGroup> canvasGroup;
+    Ref<UiText> infoText;
+    Ref<UiRect> holder;
+    Ref<SceneObject> shield;
+};
+
+}  // namespace duskline

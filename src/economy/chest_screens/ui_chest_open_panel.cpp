@@ -85,8 +85,6 @@ void UIChestOpenPanel::Show(Asset<ChestData> chestData, ResourceList resourceInf
 Routine UIChestOpenPanel::Present() {
     ToggleUI(true);
     ClearScreen();
-    ChangeSkipButtonState(true);
-    skipButtonCanvasGroup->SetAlpha(0);
     co_await NextFrame();
     const Asset<ChestData> chest = openings.front().chest;
     resourceInfoList = openings.front().rewards;
@@ -118,6 +116,7 @@ void UIChestOpenPanel::OfferSkip(bool isFirstChest) {
         skipButtonCanvasGroup->SetInteractable(usable);
         skipButtonCanvasGroup->SetBlocksTouches(usable);
     };
+    ChangeSkipButtonState(true);
     KillTweens(skipButtonCanvasGroup);
     skipButtonCanvasGroup->SetAlpha(0);
     setUsable(false);

@@ -1,5 +1,7 @@
 #include "engagement/tutorials/lobby_tutorial_step.h"
 
+#include "core/game_manager.h"
+#include "economy/chests/chest_system.h"
 #include "core/progression/level_progression_manager.h"
 #include "economy/chest_screens/ui_chest_open_panel.h"
 #include "engagement/daily_bonus/daily_login_bonus.h"
@@ -15,7 +17,9 @@ constexpr int arrowMargin = -30;
 constexpr float introductionSeconds = 0.5f;
 
 bool IsLobbyCovered() {
-    return DailyLoginBonus::Instance->IsPanelActive() || UILobbyManager::Instance->uIChestOpenPanel->IsShown();
+    const Asset<ChestData> won = GameManager::Instance->chestSystem->GetNewClaimedChestBox();
+    const bool isChestAboutToOpen = won && won->GetUnlockTimeInSeconds() == 0;
+    return isChestAboutToOpen || DailyLoginBonus::Instance->IsPanelActive() || UILobbyManager::Instance->uIChestOpenPanel->IsShown();
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ void TutorialChestOpenAndGunUpgrade::StartTutorial() {
     uiLobbyTutorial->Show("Tap anywhere to collect");
     const Ref<UIChestOpenPanel> panel = UILobbyManager::Instance->uIChestOpenPanel;
     panel->Show(chest, rewards);
-    panel->ChangeSkipButtonState(false);
     panel->OnCollectEvent.Subscribe(this, &TutorialChestOpenAndGunUpgrade::OnCollectButtonClick);
-    AfterRealTime(0.5f, [game] {
+    AfterRealTime(0.5f, [game, panel] {
+        // The screen has set itself up by now, and its skip button has yet to fade in.
+        panel->ChangeSkipButtonState(false);
         UILobbyManager::Instance->HideHeader();
         game->settingMenu->ToggleSettingsButton(false);
     });

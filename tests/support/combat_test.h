@@ -38,7 +38,9 @@ protected:
         StartLevel(sectors);
         AwaitZone();
     }
-    void AwaitZone() { ASSERT_TRUE(RunUntil([] { return Shooting().CanShoot; })); }
+    void AwaitZone() {
+        ASSERT_TRUE(RunUntil([] { return Shooting().CanShoot; }));
+    }
     static void ClearZone() { SectorManager::Instance->GetCurrentSector()->OnZoneComplete(); }
 
     /// The point is in viewport units.

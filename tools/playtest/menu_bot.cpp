@@ -14,7 +14,8 @@ constexpr int longestScroll = 12;
 
 /// What it says to whatever asks, the most welcome first.
 constexpr std::array answers{"CONFIRM", "COLLECT", "CLAIM", "CONTINUE", "NO THANKS", "PLAY ANYWAY", "SKIP", "OK"};
-constexpr std::array waysOn{"GunAndChest/EquipButton", "PlayUpgraded", "Question/NoButton", "Roulette/SpinButton", "PendingChest/LoseIt"};
+constexpr std::array waysOn{"GunAndChest/EquipButton", "PlayUpgraded", "Question/NoButton", "Roulette/SpinButton",
+                            "PendingChest/LoseIt"};
 
 std::optional<Vec2> ReachWayOut() {
     for (const Ref<UiButton>& button : Scenes::FindAll<UiButton>()) {

@@ -1,8 +1,8 @@
 #include "combat/guns/weapon_data.h"
 
+#include "combat/guns/weapon_info.h"
 #include "engine/ui/sprite.h"
 #include "toolkit/foundations/lists.h"
-#include "combat/guns/weapon_info.h"
 
 namespace duskline {
 namespace {
@@ -117,8 +117,8 @@ UpgradeRequirementInfo WeaponData::GetUpgradeRequirementInfo(ResourceType type) 
 }
 
 int WeaponData::GetUpgradeRequirementAmountOfType(ResourceType type) const {
-    return GetUpgradeRequirementInfo(type)
-        .GetRequiredAmount(std::clamp(currentUpgradeLevel + 1, 1, steepestPriceFactor));
+    return GetUpgradeRequirementInfo(type).GetRequiredAmount(
+        std::clamp(currentUpgradeLevel + 1, 1, steepestPriceFactor));
 }
 
 Cost WeaponData::UpgradeRequirementAmountList() const {

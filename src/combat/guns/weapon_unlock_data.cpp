@@ -20,7 +20,9 @@ void LadderCombatPower(std::span<WeaponInfo> rows, int power, int step) {
         row.increaseCP = step;
         power += upgradesPerGun * step;
         step += stepGrowth;
-        Log::Info(Format("{} >>  baseCP :  {} |  increaseCP   :  {} |  Level  {}  CP  :   {} | MaxCP : {}", EnumName(row.type), row.baseCP, row.increaseCP, upgradesPerGun, power, row.baseCP + row.increaseCP * WeaponData::maxUpgradeLevel));
+        Log::Info(Format("{} >>  baseCP :  {} |  increaseCP   :  {} |  Level  {}  CP  :   {} | MaxCP : {}",
+                         EnumName(row.type), row.baseCP, row.increaseCP, upgradesPerGun, power,
+                         row.baseCP + row.increaseCP * WeaponData::maxUpgradeLevel));
     }
 }
 

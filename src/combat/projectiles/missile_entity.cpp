@@ -4,6 +4,7 @@
 #include "combat/hud/ui_manager.h"
 #include "combat/hud/ui_target_indicator_manager.h"
 #include "combat/player/player_entity.h"
+#include "combat/player/player_health_controller.h"
 #include "combat/weapons/weapon_bullet_base.h"
 #include "core/game_constant.h"
 #include "core/game_flow_manager.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/collider.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/haptics/vibration_manager.h"
-#include "combat/player/player_health_controller.h"
 
 namespace duskline {
 namespace {
@@ -52,7 +52,8 @@ void MissileEntity::OnPhysicsStep() {
     const Vec3 position = GetTransform()->Position();
     if (Distance(player->GetTransform()->Position(), position) < markerHiddenWithin) HideIndicator();
     // By distance, as the player has no collider behind cover.
-    const bool isUponPlayer = Distance(player->GetPlayerHitPosition()->Position(), position) < strikesHiddenPlayerWithin;
+    const bool isUponPlayer =
+        Distance(player->GetPlayerHitPosition()->Position(), position) < strikesHiddenPlayerWithin;
     if (isUponPlayer && player->IsHiddenBehindCover()) Strike(*player->playerHealthController);
 }
 

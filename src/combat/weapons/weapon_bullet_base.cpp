@@ -1,9 +1,9 @@
 #include "combat/weapons/weapon_bullet_base.h"
 
+#include "combat/camera/camera_controller.h"
 #include "combat/weapons/weapon_behaviour.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/trail_renderer.h"
-#include "combat/camera/camera_controller.h"
 
 namespace duskline {
 

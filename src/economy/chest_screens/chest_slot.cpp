@@ -8,8 +8,8 @@
 #include "economy/chest_screens/ui_chest_slot_manager.h"
 #include "economy/chests/chest_system.h"
 #include "economy/resources/resource_manager.h"
-#include "engine/ui/ui.h"
 #include "engagement/alerts/alert_tracker.h"
+#include "engine/ui/ui.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/foundations/number_text.h"
@@ -19,8 +19,8 @@
 namespace duskline {
 
 int OpenNowPrice(int fullPrice, int remainingSeconds, int totalSeconds) {
-    return static_cast<int>(std::ceil(Utility::Map(static_cast<float>(remainingSeconds), 0,
-                                                   static_cast<float>(totalSeconds), 1, static_cast<float>(fullPrice))));
+    return static_cast<int>(std::ceil(Utility::Map(
+        static_cast<float>(remainingSeconds), 0, static_cast<float>(totalSeconds), 1, static_cast<float>(fullPrice))));
 }
 
 REGISTER_COMPONENT(ChestSlot);

@@ -51,7 +51,8 @@ void PendingChestPanel::OnClickOpenNowButton() {
         ResourceManager& store = *GameManager::Instance->resourceManager;
         const ResourceType currency = PendingChestData->m_ResourceTypeToOpenInstantly;
         const int price = PendingChestData->m_ResourceAmountToOpenInstantly;
-        if (!store.IsAmountAvailable(currency, price)) return ShowToast(OpenNowButton->GetTransform(), "NOT ENOUGH GOLD !");
+        if (!store.IsAmountAvailable(currency, price))
+            return ShowToast(OpenNowButton->GetTransform(), "NOT ENOUGH GOLD !");
         store.SubtractResource(currency, price);
     }
     GameManager::Instance->chestSystem->ClearClaimedChest();

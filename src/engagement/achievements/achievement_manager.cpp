@@ -81,9 +81,10 @@ void AchievementManager::Setup() {
 }
 
 std::vector<AchievementTask> AchievementManager::GetActiveAchievementTask() const {
-    std::vector kinds{KillHumanEnemy, KillZombieEnemy, DoubleKill, TripleKill, RampageKill, Headshot, ExplodeBarrel,
-                      CompleteBossRush, OpenSmallChestBox, OpenMediumChestBox, OpenLargeChestBox,
-                      OpenExtraLargeChestbox, JoinDiscord, PurchaseFromShop, UpgradeGun};
+    std::vector kinds{KillHumanEnemy,    KillZombieEnemy,    DoubleKill,        TripleKill,
+                      RampageKill,       Headshot,           ExplodeBarrel,     CompleteBossRush,
+                      OpenSmallChestBox, OpenMediumChestBox, OpenLargeChestBox, OpenExtraLargeChestbox,
+                      JoinDiscord,       PurchaseFromShop,   UpgradeGun};
     const Ref<GameManager> game = GameManager::Instance;
     for (const ResourceType type : game->consumableManager->GetConsumableUnlockTypes()) kinds.push_back(TaskFor(type));
     const std::vector<ResourceType> gear = game->gearsManager->GetGearUnlockTypes();

@@ -54,7 +54,7 @@ void UIAchievementManager::OnStart() {
     Achievements()->Setup();
     // A frame later, for a purchase is paid before it is counted.
     GameManager::Instance->resourceManager->OnResourceAmountChangeEvent.Subscribe(
- this, [this](ResourceInfoPtr) { Tweens().DelayedCall(0, [this] { RefreshUI(false); }); });
+        this, [this](ResourceInfoPtr) { Tweens().DelayedCall(0, [this] { RefreshUI(false); }); });
     mainMenuTabWindow->OnToggleEvent.Subscribe(this, &UIAchievementManager::OnToggleTab);
     SetupUI();
 }

@@ -34,7 +34,8 @@ TEST_F(CameraControllerTest, StandingUpToFireKeepsTheLineOfSightAndLeavesNoZoomO
     StartInCover();
     RunFor(1);
     const Ref<Transform> eye = CameraController::Instance->CameraTransform();
-    const Ref<VirtualCamera> shooting = CameraController::Instance->GetVirtualCameraOfType(CameraController::VCamType::Shooting);
+    const Ref<VirtualCamera> shooting =
+        CameraController::Instance->GetVirtualCameraOfType(CameraController::VCamType::Shooting);
     const Vec3 mark = eye->Position() + eye->Forward() * 12.0f;
     const float designedView = shooting->fieldOfView;
 

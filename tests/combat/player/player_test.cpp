@@ -62,7 +62,9 @@ TEST_F(PlayerTest, HoldingFiresAtWhatIsUnderTheCrosshairAndLettingGoTakesCover) 
 }
 
 TEST_F(PlayerTest, TheCameraLooksOverWhicheverShoulderLeansOutOfAHighCover) {
-    const auto zone = [](const char* side) { return Format("with: {{cover: {{CoverType: High, ShoulderType: {}}}}}, {}", side, quietZone); };
+    const auto zone = [](const char* side) {
+        return Format("with: {{cover: {{CoverType: High, ShoulderType: {}}}}}, {}", side, quietZone);
+    };
     StartLevel({{zone("Left"), zone("Right"), quietZone}});
     for (const float side : {-1.0f, 1.0f}) {
         AwaitZone();

@@ -46,7 +46,9 @@ protected:
 };
 
 TEST_F(WeaponsTest, BurstsPauseAndStartAfreshWithEachPull) {
-    MakeGun("WeaponBehaviour: {initialDelay: 0.19, fireDelay: 0.09, burstFire: true, burstFireCount: 3, burstFireDelay: 0.49}");
+    MakeGun(
+        "WeaponBehaviour: {initialDelay: 0.19, fireDelay: 0.09, burstFire: true, burstFireCount: 3, burstFireDelay: "
+        "0.49}");
     std::vector<int> frames;
     std::int64_t pulledAt = 0;
     gun->OnShootEvent.Subscribe(gun, [&] { frames.push_back(static_cast<int>(Time::Frame() - pulledAt)); });
@@ -118,13 +120,12 @@ TEST_F(WeaponsTest, AttachmentsComeEverySecondLevelAndOnlyANewOneIsHighlighted) 
 WeaponBody: {attachmentParts: [Part1, Part2]}
 children: [{name: "Part${number}", Outline: {enabled: false}, copies: 2}])");
     const auto parts = body->GetAllInChildren<Outline>();
-    const struct {
-        int level, shown, highlighted;
-    } steps[] = {{2, 0, 0}, {3, 1, 1}, {4, 1, 0}, {5, 2, 1}, {30, 2, 0}};
+    const struct { int level, shown, highlighted; } steps[] = {{2, 0, 0}, {3, 1, 1}, {4, 1, 0}, {5, 2, 1}, {30, 2, 0}};
     for (const auto& step : steps) {
         body->SetupAttachments(step.level, true);
         EXPECT_EQ(std::ranges::count_if(parts, [](auto part) { return part->IsActive(); }), step.shown) << step.level;
-        EXPECT_EQ(std::ranges::count_if(parts, [](auto part) { return part->IsLive(); }), step.highlighted) << step.level;
+        EXPECT_EQ(std::ranges::count_if(parts, [](auto part) { return part->IsLive(); }), step.highlighted)
+            << step.level;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/world/level_set.h"
 #include "core/world/world.h"
 #include "core/zones/cover_entity.h"
+#include "core/zones/fracture_cover_model.h"
 #include "core/zones/player_hit_position_controller.h"
 #include "core/zones/sector.h"
 #include "core/zones/sector_manager.h"
@@ -17,10 +18,9 @@
 #include "enemies/enemy_core.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/stats/enemy_behaviour.h"
+#include "engine/physics/physics_body.h"
 #include "support/game_test.h"
 #include "toolkit/audio/audio_manager.h"
-#include "core/zones/fracture_cover_model.h"
-#include "engine/physics/physics_body.h"
 
 namespace duskline {
 namespace {

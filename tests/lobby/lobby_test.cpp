@@ -2,6 +2,7 @@
 #include "core/progression/level_progression_manager.h"
 #include "engagement/leaderboard/leader_board_manager.h"
 #include "engagement/leaderboard/leaderboard_and_league_manager.h"
+#include "engagement/tutorials/tutorial_manager.h"
 #include "engine/platform/input.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
@@ -18,6 +19,7 @@ protected:
         Preferences::SetInt("level_system_IncrementalCurrentLevel", levelsWon);
         Preferences::SetInt("level_system_currentLevel", levelIndex);
         StartGame();
+        Game().tutorialManager->CompleteAllTutorial();
         Game().LoadLobby();
         ASSERT_TRUE(RunUntil([] { return UILobbyManager::Instance && !Game().levelProgressionManager->IsLoading(); }));
     }

@@ -79,7 +79,8 @@ void GameManager::Link(Ref<Managers>&... managers) {
 void GameManager::OnLoaded() {
     if (!Instance) Instance = this;
     Link(gameConstant, graphicsQualityManager, levelProgressionManager, gameModeManager, difficultyManager);
-    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager, tutorialManager, achievementManager);
+    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager, tutorialManager,
+         achievementManager);
     Link(inputManager, weaponDataManager, weaponBulletPool, playableCharacterManager);
     Link(resourceManager, inventoryManager, consumableManager, gearsManager, chestSystem, chestBoxRewardManager);
     Link(settingManager, settingMenu, cP_Manager, Alert_Manager, trialManager);

@@ -1,8 +1,12 @@
 #include "core/map/map_progression_ui.h"
 #include "core/progression/level_progression_manager.h"
+#include "economy/resources/resource_manager.h"
 #include "engagement/leaderboard/leader_board_manager.h"
 #include "engagement/leaderboard/leaderboard_and_league_manager.h"
+#include "engagement/tutorials/tutorial_gun_upgrade.h"
 #include "engagement/tutorials/tutorial_manager.h"
+#include "engagement/tutorials/tutorial_wayfaror_upgrade.h"
+#include "engine/content/content_files.h"
 #include "engine/platform/input.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
@@ -73,6 +77,40 @@ TEST_F(LobbyTest, ALeaguePeriodEndsOnceWithBothCountdownsRunning) {
     RunFor(20);
     EXPECT_EQ(board->MyProfile().currentLeague, LeagueType::SILVER);
     EXPECT_EQ(board->MyProfile().previousLeaugeSerial, finalRank);
+}
+
+// The game places neither step, so no journey meets them.
+TEST_F(LobbyTest, TheSpareUpgradeStepsLeadToAnUpgradeAndGiveTheLobbyBack) {
+    std::string steps = Use<ContentFiles>().Read("templates/lobby/tutorials.yaml").value();
+    steps +=
+        "TutorialGunUpgrade: {TutorialType: UpgradeGun, weaponTabButtonRect: InventoryTab, weaponUpgradeButton: "
+        "GunActions/Pay}\n"
+        "TutorialWayfarorUpgrade: {TutorialType: UpgradeWayfarer, prompt: Grow, wayfarerTabButtonRect: WayfarerTab, "
+        "upgradeButtonRect: "
+        "QuickUpgrade/Pay}\n";
+    AddFile("templates/lobby/tutorials.yaml", steps);
+    OpenLobby(13, 13);
+    for (const auto type : {ResourceType::Money, ResourceType::GunUpgradeShard, ResourceType::FighterBadge})
+        Game().resourceManager->AddResource(type, 500);
+    const auto follow = [this](Ref<TutorialActionBase> step, const std::vector<std::string>& taps) {
+        RunFor(2);
+        step->StartTutorial();
+        for (const std::string& path : taps) {
+            RunFor(2);
+            Tap("HomeTab");  // Not lit, so it does nothing.
+            Tap(path);
+        }
+    };
+
+    follow(Find<TutorialGunUpgrade>(), {"InventoryTab", "GunActions/Pay"});
+    EXPECT_TRUE(TutorialGunUpgrade::IsAlreadyUpgraded());
+    follow(Find<TutorialWayfarorUpgrade>(), {"WayfarerTab", "QuickUpgrade/Pay"});
+    EXPECT_TRUE(TutorialWayfarorUpgrade::IsAlreadyUpgraded());
+
+    RunFor(2);
+    Tap("HomeTab");
+    RunFor(2);
+    EXPECT_TRUE(Use<UiSystem>().VisibleCentre(Scenes::FindObject("HomePage/PlayButton")->Get<UiRect>()));
 }
 
 }  // namespace

@@ -34,10 +34,16 @@ void EnemySpottedManager::WatchPlayer() {
     AvatarEntity& avatar = *PlayerEntity::instance->avatarEntity;
     avatar.OnExitCoverEvent.Subscribe(this, &EnemySpottedManager::OnPlayerExposed);
     avatar.OnEnterCoverEvent.Subscribe(this, &EnemySpottedManager::OnEnemyLossPlayer);
+    GameFlowManager::OnZoneStartEvent.Subscribe(this, [this](Ref<Zone>) { isZoneCleared = false; });
+    GameFlowManager::OnZoneCompleteEvent.Subscribe(this, [this](Ref<Zone>) {
+        isZoneCleared = true;
+        OnEnemyLossPlayer();
+    });
 }
 
 void EnemySpottedManager::OnPlayerExposed() {
     OnEnemyLossPlayer();
+    if (isZoneCleared) return;
     _fillTween =
         Tweens().Value(0, 1, spottingTime, [this](float share) { Show(share); }).WithEase(Ease::Linear).Unscaled();
 }

@@ -23,6 +23,8 @@ private:
     Color initialColor;
     Color endColor;
     Tween _fillTween;
+    /// Nobody is left to see the player run to the next zone.
+    bool isZoneCleared = false;
 };
 
 }  // namespace duskline

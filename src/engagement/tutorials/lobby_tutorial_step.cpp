@@ -1,9 +1,9 @@
 #include "engagement/tutorials/lobby_tutorial_step.h"
 
 #include "core/game_manager.h"
-#include "economy/chests/chest_system.h"
 #include "core/progression/level_progression_manager.h"
 #include "economy/chest_screens/ui_chest_open_panel.h"
+#include "economy/chests/chest_system.h"
 #include "engagement/daily_bonus/daily_login_bonus.h"
 #include "engagement/tutorials/ui_lobby_tutorial.h"
 #include "engine/ui/ui_scroll_view.h"
@@ -19,7 +19,8 @@ constexpr float introductionSeconds = 0.5f;
 bool IsLobbyCovered() {
     const Asset<ChestData> won = GameManager::Instance->chestSystem->GetNewClaimedChestBox();
     const bool isChestAboutToOpen = won && won->GetUnlockTimeInSeconds() == 0;
-    return isChestAboutToOpen || DailyLoginBonus::Instance->IsPanelActive() || UILobbyManager::Instance->uIChestOpenPanel->IsShown();
+    return isChestAboutToOpen || DailyLoginBonus::Instance->IsPanelActive() ||
+           UILobbyManager::Instance->uIChestOpenPanel->IsShown();
 }
 
 }  // namespace
@@ -59,7 +60,9 @@ void LobbyTutorialStep::EndStage() {
 }
 
 void LobbyTutorialStep::Light(Ref<UiRect> target, const TutorialPointer& pointer, Callback<> onTap) {
-    Spotlight(target, {.sizeDeltaAddition = pointer.addition, .alpha = pointer.alpha, .updateForTime = pointer.followSeconds}, onTap);
+    Spotlight(target,
+              {.sizeDeltaAddition = pointer.addition, .alpha = pointer.alpha, .updateForTime = pointer.followSeconds},
+              onTap);
 }
 
 void LobbyTutorialStep::AskForTap(AlignmentType arrow) {
@@ -72,7 +75,8 @@ void LobbyTutorialStep::PointAt(Ref<UiRect> target, const TutorialPointer& point
     AskForTap(pointer.arrow);
 }
 
-void LobbyTutorialStep::Introduce(Ref<UiRect> target, const TutorialPointer& pointer, const std::string& prompt, Callback<> onTap) {
+void LobbyTutorialStep::Introduce(Ref<UiRect> target, const TutorialPointer& pointer, const std::string& prompt,
+                                  Callback<> onTap) {
     ToggleInput(false);
     Light(target, pointer, onTap);
     AfterRealTime(introductionSeconds, [this, prompt, arrow = pointer.arrow] {

@@ -22,7 +22,8 @@ struct TutorialPointer {
 class LobbyTutorialStep : public TutorialActionBase {
 protected:
     /// For a button of the bottom bar, which may still be moving.
-    static constexpr TutorialPointer tabPointer{.addition = {-100, -100}, .arrow = AlignmentType::TOP, .followSeconds = 1};
+    static constexpr TutorialPointer tabPointer{
+        .addition = {-100, -100}, .arrow = AlignmentType::TOP, .followSeconds = 1};
 
     void Init() override;
     void OnTutorialComplete() override;

@@ -51,7 +51,8 @@ void MedkitUseInGameTutorial::OnLevelStart() {
 
 bool MedkitUseInGameTutorial::IsWorthHealing() const {
     const float health = _playerEntity->playerHealthController->GetPlayerRemainingHealthPercentage();
-    return SectorManager::CurrentZone()->_totalEnemyCountInAZone > 1 && health >= leastHealthPercentage && health <= mostHealthPercentage;
+    return SectorManager::CurrentZone()->_totalEnemyCountInAZone > 1 && health >= leastHealthPercentage &&
+           health <= mostHealthPercentage;
 }
 
 bool MedkitUseInGameTutorial::IsFightOver() const {
@@ -83,7 +84,8 @@ void MedkitUseInGameTutorial::PointAtMedkit() {
     CameraController::Instance->PauseTime(true);
     Bar().ActivateHealthConsumableByForce();
     Bar().Get<UiRect>()->RebuildLayout();
-    Spotlight(Bar().allUiConsumableInfos.front()->Get<UiRect>(), {.sizeDeltaAddition = {230, 80}, .padding = AlignmentType::TOP, .alpha = 0.9f},
+    Spotlight(Bar().allUiConsumableInfos.front()->Get<UiRect>(),
+              {.sizeDeltaAddition = {230, 80}, .padding = AlignmentType::TOP, .alpha = 0.9f},
               {this, &MedkitUseInGameTutorial::OnTutorialComplete});
     uiFocus->ShowMessage("You`ve been hit ! \n Use Health Kit to recover.", 0, 50);
     uiFocus->ShowArrow(AlignmentType::LEFT, 50);

@@ -38,7 +38,8 @@ void TutorialChestOpenAndGunUpgrade::StartTutorial() {
 }
 
 void TutorialChestOpenAndGunUpgrade::OnCollectButtonClick() {
-    UILobbyManager::Instance->uIChestOpenPanel->OnCollectEvent.Unsubscribe(this, &TutorialChestOpenAndGunUpgrade::OnCollectButtonClick);
+    UILobbyManager::Instance->uIChestOpenPanel->OnCollectEvent.Unsubscribe(
+        this, &TutorialChestOpenAndGunUpgrade::OnCollectButtonClick);
     PlaySound(AudioID::UIClick);
     uiLobbyTutorial->Hide();
 }

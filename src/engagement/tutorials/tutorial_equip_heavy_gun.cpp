@@ -43,7 +43,8 @@ void TutorialEquipHeavyGun::UnlockHeavyGunTab() {
 
 void TutorialEquipHeavyGun::OnClickHeavyGunTab() {
     newHeavyGunItem->PlayUnlockParticle();
-    PointAt(newHeavyGunItem->Get<UiRect>(), {.addition = {-100, -100}}, {this, &TutorialEquipHeavyGun::OnClickNewHeavyGun});
+    PointAt(newHeavyGunItem->Get<UiRect>(), {.addition = {-100, -100}},
+            {this, &TutorialEquipHeavyGun::OnClickNewHeavyGun});
     PlaySound(AudioID::UIClick);
 }
 

@@ -35,7 +35,8 @@ void TutorialEquipLightGun::StartTutorial() {
 void TutorialEquipLightGun::OnClickInventoryButton() {
     EndStage();
     Scroll(inventoryScrollRect, 0, 1).Delay(0.6f).OnComplete([this] {
-        PointAt(newLightGunItem->Get<UiRect>(), {.addition = {-100, -100}}, {this, &TutorialEquipLightGun::OnClickLightGun});
+        PointAt(newLightGunItem->Get<UiRect>(), {.addition = {-100, -100}},
+                {this, &TutorialEquipLightGun::OnClickLightGun});
         newLightGunItem->PlayUnlockParticle();
     });
 }

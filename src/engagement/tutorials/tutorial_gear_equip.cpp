@@ -20,7 +20,8 @@ void TutorialGearEquip::Describe(Fields& fields) {
 
 void TutorialGearEquip::StartTutorial() {
     LobbyTutorialStep::StartTutorial();
-    Introduce(inventoryButtonRect, {.addition = {-120, -100}, .arrow = AlignmentType::TOP, .followSeconds = 1}, prompt, {this, &TutorialGearEquip::OnClickInventoryButton});
+    Introduce(inventoryButtonRect, {.addition = {-120, -100}, .arrow = AlignmentType::TOP, .followSeconds = 1}, prompt,
+              {this, &TutorialGearEquip::OnClickInventoryButton});
 }
 
 void TutorialGearEquip::OnClickInventoryButton() {
@@ -34,13 +35,15 @@ void TutorialGearEquip::PointAtFirstGear() {
         Log::Info("No helmet found");
         return ToggleInput(true);
     }
-    PointAt(holders.front()->button->Get<UiRect>(), {.addition = {200, 200}, .alpha = 0.95f}, {this, &TutorialGearEquip::OnClickHelmetGear});
+    PointAt(holders.front()->button->Get<UiRect>(), {.addition = {200, 200}, .alpha = 0.95f},
+            {this, &TutorialGearEquip::OnClickHelmetGear});
 }
 
 void TutorialGearEquip::OnClickHelmetGear() {
     EndStage();
     AfterRealTime(0.3f, [this] {
-        PointAt(equipButton, {.addition = {-100, -40}, .alpha = 0.95f, .arrow = AlignmentType::RIGHT}, {this, &TutorialGearEquip::OnEquip});
+        PointAt(equipButton, {.addition = {-100, -40}, .alpha = 0.95f, .arrow = AlignmentType::RIGHT},
+                {this, &TutorialGearEquip::OnEquip});
     });
 }
 

@@ -21,7 +21,8 @@ bool TutorialGunUpgrade::ShouldShowForExtraLevels() const {
 }
 
 bool TutorialGunUpgrade::IsAlreadyUpgraded() {
-    return std::ranges::any_of(GameManager::Instance->weaponDataManager->GetAllPlayerWeaponDataList(), [](const auto& gun) { return gun->currentUpgradeLevel > 0; });
+    return std::ranges::any_of(GameManager::Instance->weaponDataManager->GetAllPlayerWeaponDataList(),
+                               [](const auto& gun) { return gun->currentUpgradeLevel > 0; });
 }
 
 void TutorialGunUpgrade::StartTutorial() {
@@ -29,14 +30,16 @@ void TutorialGunUpgrade::StartTutorial() {
     ToggleInput(false);
     PlaySound(AudioID::UIClick);
     AfterRealTime(0.4f, [this] {
-        PointAt(weaponTabButtonRect, {.addition = {-100, -100}, .alpha = 0.97f, .arrow = AlignmentType::TOP}, {this, &TutorialGunUpgrade::OnInventoryButtonClick});
+        PointAt(weaponTabButtonRect, {.addition = {-100, -100}, .alpha = 0.97f, .arrow = AlignmentType::TOP},
+                {this, &TutorialGunUpgrade::OnInventoryButtonClick});
     });
 }
 
 void TutorialGunUpgrade::OnInventoryButtonClick() {
     EndStage();
     AfterRealTime(0.5f, [this] {
-        PointAt(weaponUpgradeButton, {.alpha = 0.97f, .arrow = AlignmentType::TOP}, {this, &TutorialGunUpgrade::OnWeaponUpgradeButtonClick});
+        PointAt(weaponUpgradeButton, {.alpha = 0.97f, .arrow = AlignmentType::TOP},
+                {this, &TutorialGunUpgrade::OnWeaponUpgradeButtonClick});
     });
 }
 

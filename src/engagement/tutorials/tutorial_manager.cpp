@@ -29,7 +29,8 @@ void TutorialManager::OnStart() {
 }
 
 std::shared_ptr<TutorialStepInfo> TutorialManager::GetTutorialStepInfoOfType(TutorialStepType type) const {
-    const auto* info = FindFirst(TutorialStepInfoList, [type](const auto& step) { return step->tutorialStepType == type; });
+    const auto* info =
+        FindFirst(TutorialStepInfoList, [type](const auto& step) { return step->tutorialStepType == type; });
     return info ? *info : nullptr;
 }
 

@@ -33,7 +33,8 @@ void TutorialMedkitPurchase::OnClickInventoryButton() {
 }
 
 void TutorialMedkitPurchase::OnClickMedkitButton() {
-    PointAt(purchaseButtonRect, {.addition = {-50, 0}, .alpha = 0.9f}, {this, &TutorialMedkitPurchase::OnClickPurchase});
+    PointAt(purchaseButtonRect, {.addition = {-50, 0}, .alpha = 0.9f},
+            {this, &TutorialMedkitPurchase::OnClickPurchase});
 }
 
 }  // namespace duskline

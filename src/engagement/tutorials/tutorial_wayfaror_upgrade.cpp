@@ -17,7 +17,8 @@ void TutorialWayfarorUpgrade::Describe(Fields& fields) {
 }
 
 bool TutorialWayfarorUpgrade::IsAlreadyUpgraded() {
-    return std::ranges::any_of(GameManager::Instance->playableCharacterManager->AllPlayableCharacterData(), [](const auto& character) { return character->currentUpgradeLevel >= 2; });
+    return std::ranges::any_of(GameManager::Instance->playableCharacterManager->AllPlayableCharacterData(),
+                               [](const auto& character) { return character->currentUpgradeLevel >= 2; });
 }
 
 void TutorialWayfarorUpgrade::StartTutorial() {
@@ -31,7 +32,8 @@ void TutorialWayfarorUpgrade::OnClickWayfarerTabButton() {
     EndStage();
     PlaySound(AudioID::UIClick);
     AfterRealTime(0.3f, [this] {
-        PointAt(upgradeButtonRect, {.addition = {-100, -50}, .alpha = 0.97f, .followSeconds = 0.5f}, {this, &TutorialWayfarorUpgrade::OnClickUpgrade});
+        PointAt(upgradeButtonRect, {.addition = {-100, -50}, .alpha = 0.97f, .followSeconds = 0.5f},
+                {this, &TutorialWayfarorUpgrade::OnClickUpgrade});
     });
 }
 

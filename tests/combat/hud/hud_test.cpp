@@ -141,5 +141,17 @@ TEST_F(HudTest, OnlyKillsOfOneFrameMakeAMultiKill) {
                 testing::ElementsAre(0, 1, 1));
 }
 
+TEST_F(HudTest, ThePlayerIsSpottedInAFightButNotOnTheWayToTheNext) {
+    const auto isSpotted = [] { return std::ranges::count(Texts(), "SPOTTED") > 0; };
+    Gun().currentAmmoCount = 1000;
+    Press();
+    EXPECT_TRUE(RunUntil(isSpotted, 5));
+
+    ClearZone();
+    Release();
+    EXPECT_TRUE(RunUntil([&] { return isSpotted() || Shooting().CanShoot; }));
+    EXPECT_FALSE(isSpotted());
+}
+
 }  // namespace
 }  // namespace duskline

@@ -14,7 +14,8 @@ using enum TutorialStepType;
 class TutorialTest : public CombatTest {
 protected:
     static constexpr char crowdedZone[] =
-        "Zone: {waves: [{waveStartInitialDelay: 9999, WaveEnemyInfos: [{enemyType: HumanShooter}, {enemyType: HumanShooter}]}]}";
+        "Zone: {waves: [{waveStartInitialDelay: 9999, WaveEnemyInfos: [{enemyType: HumanShooter}, {enemyType: "
+        "HumanShooter}]}]}";
 
     static TutorialManager& Tutorials() { return *Game().tutorialManager; }
     static bool IsDone(TutorialStepType type) { return Tutorials().GetTutorialStepInfoOfType(type)->IsComplete; }

@@ -26,6 +26,9 @@
 #include "engagement/alerts/alert_manager.h"
 #include "engagement/combat_power/cp_manager.h"
 #include "engagement/tutorials/tutorial_manager.h"
+#include "engine/content/asset_store.h"
+#include "engine/content/content_files.h"
+#include "engine/render/models/model.h"
 #include "lobby/settings/setting_manager.h"
 #include "lobby/settings/setting_menu.h"
 #include "toolkit/audio/audio_manager.h"
@@ -163,6 +166,12 @@ void GameManager::LoadInitialCharacterSelectionScene() {
 void GameManager::LoadNecessaryAssets(Callback<> onComplete) {
     playableCharacterManager->UnloadUnusedCharacters(
         {this, [this, onComplete] { weaponDataManager->LoadNecessaryGuns(onComplete); }});
+}
+
+void GameManager::UnloadUnusedAssets() {
+    Use<AssetStore>().ReleaseUnused(typeid(Template));
+    Use<AssetStore>().ReleaseUnused(typeid(Model));
+    Use<ContentFiles>().ForgetParsed();
 }
 
 void GameManager::UnlockEverything() {

@@ -57,6 +57,8 @@ public:
     void LoadInitialCharacterSelectionScene();
     /// Releases the characters and guns that the next level does not need, and loads those that it does.
     void LoadNecessaryAssets(Callback<> onComplete);
+    /// Frees the templates and models of the levels played so far.
+    static void UnloadUnusedAssets();
 
     // For testers.
     void UnlockEverything();

@@ -67,6 +67,15 @@ void AssetStore::LoadLater(const detail::AssetKind& kind, const std::string& nam
     waiting.push_back(std::move(done));
 }
 
+void AssetStore::ReleaseUnused(std::type_index type) {
+    const auto isUnused = [type](const auto& entry) {
+        return entry.first.first == type && entry.second.use_count() == 1;
+    };
+    // Those released may have been the last to hold others.
+    while (std::erase_if(loaded, isUnused) > 0) {
+    }
+}
+
 void AssetStore::Clear() {
     waiting.clear();
     loaded.clear();

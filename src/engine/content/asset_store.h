@@ -17,6 +17,8 @@ public:
     std::shared_ptr<void> Find(const detail::AssetKind& kind, const std::string& name);
     void LoadLater(const detail::AssetKind& kind, const std::string& name, std::function<void()> done);
     void Release(std::type_index type, const std::string& name) { loaded.erase({type, name}); }
+    /// Forgets the assets of that class which nothing holds.
+    void ReleaseUnused(std::type_index type);
     void Clear();
     void Step(Phase phase) override;
 

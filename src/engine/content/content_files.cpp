@@ -1,5 +1,7 @@
 #include "engine/content/content_files.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +34,11 @@ std::optional<std::string> ContentFiles::Read(const std::string& path) {
     std::ostringstream text;
     text << std::ifstream(*file, std::ios::binary).rdbuf();
     return std::move(text).str();
+}
+
+void ContentFiles::ForgetParsed() {
+    parsed.clear();
+    malloc_trim(0);  // Without this the allocator keeps the pages of so many small nodes.
 }
 
 const Node* ContentFiles::Yaml(const std::string& path) {

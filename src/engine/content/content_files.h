@@ -25,6 +25,8 @@ public:
     std::optional<std::string> Read(const std::string& path);
     /// Parsed once and kept. Null when the file is missing; a malformed one is reported and reads as empty.
     const Node* Yaml(const std::string& path);
+    /// Drops what Yaml has kept; none of its results may still be in use.
+    void ForgetParsed();
     /// Every file at any depth below a folder, sorted.
     std::vector<std::string> List(const std::string& folder) const;
     bool WasRead(const std::string& path) const { return read.contains(path); }

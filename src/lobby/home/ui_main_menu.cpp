@@ -31,6 +31,7 @@ void UIMainMenu::Describe(Fields& fields) {
 void UIMainMenu::OnStart() {
     tabWindow->OnToggleEvent.Subscribe(this, &UIMainMenu::OnToggleView);
     GameFlowManager::OnLobbyLoad();
+    AfterRealTime(0, &GameManager::UnloadUnusedAssets);  // Once the scene has done with its files.
     CommonStuffs::Instance->FadeOut({0, 0, 0}, 0.1f);
     progressionUI->SetProgression(GameManager::Instance->levelProgressionManager->GetCurrentLevelIndex(),
                                   LevelProgressionManager::IncrementalCurrentLevel());

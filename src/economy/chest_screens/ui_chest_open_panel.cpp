@@ -8,6 +8,7 @@
 #include "economy/chests/chest_box_reward_manager.h"
 #include "economy/chests/chest_system.h"
 #include "economy/resources/resource_manager.h"
+#include "engagement/tutorials/ui_lobby_tutorial.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/ui/ui.h"
 #include "lobby/gear/ui_inventory_gear_manager.h"
@@ -90,7 +91,8 @@ Routine UIChestOpenPanel::Present() {
     resourceInfoList = openings.front().rewards;
     rewardGiven = 0;
     tapButton->SetInteractable(true);
-    tapHint->SetActive(true);
+    // A prompt in the lobby's bar already asks for this tap.
+    tapHint->SetActive(!UILobbyManager::Instance->uILobbyTutorial->IsShown());
     OfferSkip(IsFirstScriptedChest(chest));
     SetupChestBox(chest->m_ChestBoxType);
     ShowLobby(false);

@@ -25,6 +25,7 @@ void UILobbyTutorial::OnCreate() {
 }
 
 void UILobbyTutorial::Show(const std::string& prompt) {
+    shown = true;
     infoText->SetText(prompt);
     Tweens().Fade(canvasGroup, 1, fadeSeconds);
     const auto setHeight = [this](float height) { holder->SetSize({holder->Width(), height}); };
@@ -33,6 +34,7 @@ void UILobbyTutorial::Show(const std::string& prompt) {
 }
 
 void UILobbyTutorial::Hide() {
+    shown = false;
     Tweens().Fade(canvasGroup, 0, fadeSeconds);
 }
 

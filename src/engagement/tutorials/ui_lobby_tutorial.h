@@ -13,6 +13,8 @@ class UILobbyTutorial final : public Component {
 public:
     void Show(const std::string& prompt);
     void Hide();
+    /// Whether the bar holds a prompt, even while it fades in.
+    bool IsShown() const { return shown; }
     void ToggleShield(bool state) { shield->SetActive(state); }
 
 private:
@@ -23,6 +25,7 @@ private:
     Ref<UiText> infoText;
     Ref<UiRect> holder;
     Ref<SceneObject> shield;
+    bool shown = false;
 };
 
 }  // namespace duskline

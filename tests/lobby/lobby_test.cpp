@@ -1,6 +1,7 @@
 #include "core/map/map_progression_ui.h"
 #include "core/progression/level_progression_manager.h"
 #include "economy/resources/resource_manager.h"
+#include "engagement/alerts/alert_tracker.h"
 #include "engagement/leaderboard/leader_board_manager.h"
 #include "engagement/leaderboard/leaderboard_and_league_manager.h"
 #include "engagement/tutorials/tutorial_gun_upgrade.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
 #include "lobby/dialogs/ui_lobby_common_canvas.h"
+#include "lobby/gear/ui_inventory_gear_manager.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "support/game_test.h"
 
@@ -111,6 +113,24 @@ TEST_F(LobbyTest, TheSpareUpgradeStepsLeadToAnUpgradeAndGiveTheLobbyBack) {
     Tap("HomeTab");
     RunFor(2);
     EXPECT_TRUE(Use<UiSystem>().VisibleCentre(Scenes::FindObject("HomePage/PlayButton")->Get<UiRect>()));
+}
+
+// The merge screen lists no item at its model's last tier, so three of them have nothing to offer.
+TEST_F(LobbyTest, OnlyGearThatCanStillMergeRaisesTheMergeBadge) {
+    OpenLobby(18, 18);
+    ResourceManager& store = *Game().resourceManager;
+    const int lastTier = store.GetResourceVariant(ResourceType::GearHelmet, 0).MaxTier;
+    const Ref<AlertTracker> badge = Scenes::FindObject("WayfarerTab/Alert")->Get<AlertTracker>();
+    const auto gain = [&](int tier) {
+        ResourceList helmets;
+        for (int i = 0; i < 3; ++i) helmets.push_back(store.NewRecord(ResourceType::GearHelmet, 1, 0, tier, 1));
+        for (const ResourceInfoPtr& helmet : helmets) store.AddResource(helmet);
+        UILobbyManager::Instance->uiInventoryGearManager->OnNewResourceAdded(helmets);
+        RunFor(1);
+        return badge->HasPendingAlertOfType(AlertType::GEAR_MERGE_AVAILABLE);
+    };
+    EXPECT_FALSE(gain(lastTier));
+    EXPECT_TRUE(gain(lastTier - 1));
 }
 
 }  // namespace

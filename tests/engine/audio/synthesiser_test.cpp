@@ -53,6 +53,24 @@ TEST_F(SynthesiserTest, FaultyRecipesAreReportedAndStillRender) {
     }
 }
 
+/// The loudness of the samples between the two times, in dB.
+float LevelOf(const Samples& samples, float from, float to) {
+    double energy = 0;
+    for (std::size_t i = SampleCount(from); i < SampleCount(to); ++i) energy += samples[i] * samples[i];
+    return static_cast<float>(10 * std::log10(energy / static_cast<double>(SampleCount(to) - SampleCount(from))));
+}
+
+TEST_F(SynthesiserTest, ADroneHoldsItsLevelAcrossTheSeamOfItsLoop) {
+    for (const char* drone : {"{wave: Noise, drone: true}", "{wave: Saw, drone: true, pitch: [100, 123, 100]}",
+                              "{wave: Sine, drone: true, pitch: [200]}"}) {
+        SCOPED_TRACE(drone);
+        const Samples loop = Render(Format("{{seconds: 2, loop: true, layers: [{}]}}", drone));
+        const float steady = LevelOf(loop, 0.2f, 1.8f);
+        for (float from = 0; from < 0.05f; from += 0.01f) EXPECT_NEAR(LevelOf(loop, from, from + 0.01f), steady, 1);
+        EXPECT_NEAR(LevelOf(loop, 1.99f, 2), steady, 1);
+    }
+}
+
 /// The largest step between neighbours among the samples around a loop's seam, leaving out the seam itself.
 float LargestStepNearSeam(const Samples& samples) {
     constexpr std::size_t window = 400;

@@ -67,9 +67,33 @@ void MixStroke(Samples& track, const Samples& voice, float time, float level) {
     for (size_t i = 0; i < count; ++i) track[first + i] += voice[i] * level;
 }
 
+/// Folds the part of a drone that runs past `length` onto its beginning. A plain crossfade suits two ends that are
+/// alike, as a steady tone's are, but dips by 3 dB between unrelated ones, such as noise: so the fade is evened out by
+/// how alike they are. A one-off has nothing to fold into, and only fades in.
+void FoldDrone(Samples& voice, size_t length, bool loop) {
+    const size_t overlap = voice.size() - length;
+    double both = 0, head = 0, tail = 0;
+    for (size_t i = 0; i < overlap; ++i) {
+        both += static_cast<double>(voice[i]) * voice[length + i];
+        head += static_cast<double>(voice[i]) * voice[i];
+        tail += static_cast<double>(voice[length + i]) * voice[length + i];
+    }
+    const double likeness = head > 0 && tail > 0 ? std::max(0.0, both / std::sqrt(head * tail)) : 1;
+    for (size_t i = 0; i < overlap; ++i) {
+        const double in = static_cast<double>(i) / static_cast<double>(overlap), out = 1 - in;
+        const double faded = loop ? out * voice[length + i] + in * voice[i] : in * voice[i];
+        const double power = loop ? in * in + out * out + 2 * likeness * in * out : 1;
+        voice[i] = static_cast<float>(faded / std::sqrt(power));
+    }
+    voice.resize(length);
+}
+
 void PlayDrone(Samples& track, SoundLayer layer, const SoundRecipe& recipe, std::uint32_t seed) {
-    layer.attack = layer.decay = droneOverlapSeconds;
-    MixStroke(track, RenderVoice(layer, 1, recipe.seconds - droneOverlapSeconds, seed), 0, layer.gain);
+    // The voice keeps its full level to the end; only the fold fades it.
+    layer.attack = layer.decay = droneOverlapSeconds / 2;
+    Samples voice = RenderVoice(layer, 1, recipe.seconds, seed);
+    FoldDrone(voice, std::min(voice.size(), SampleCount(recipe.seconds)), recipe.loop);
+    MixStroke(track, voice, 0, layer.gain);
 }
 
 void PlayStrokes(Samples& track, const SoundLayer& layer, const SoundRecipe& recipe, std::minstd_rand& random) {

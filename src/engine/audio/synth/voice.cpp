@@ -135,11 +135,11 @@ private:
     }
 
     float Envelope(float time) const {
+        // A drone's end is folded onto its beginning, which fades it.
+        if (layer.drone) return 1;
         if (time < layer.attack) return time / layer.attack;
         const float fallen = (time - layer.attack - hold) / layer.decay;
         if (fallen <= 0) return 1;
-        // A drone's end overlaps its own beginning, so it has to fall the way it rose.
-        if (layer.drone) return 1 - fallen;
         return std::exp(-decayRate * fallen) * std::min(1.0f, (1 - fallen) * 10);
     }
 

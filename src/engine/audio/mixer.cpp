@@ -55,7 +55,8 @@ void Mixer::Follow(Playback& playback) {
     const SoundSource& source = *playback.source;
     if (!playback.channel) playback.channel = speaker->Open(source.sound.Shared());
     if (!playback.channel) return;
-    playback.channel->Adjust(source.volume * source.sound->Recipe().gain, source.pitch, source.loop);
+    const float scale = source.followsMixerVolume ? volume : 1;
+    playback.channel->Adjust(scale * source.volume * source.sound->Recipe().gain, source.pitch, source.loop);
     playback.channel->SetPaused(!source.IsPlaying() || Runtime::Current().IsSuspended());
 }
 

@@ -18,6 +18,9 @@ public:
     void Connect(std::unique_ptr<Speaker> value);
     /// Plays the source's sound from its beginning.
     void Start(Ref<SoundSource> source);
+    /// Scales every source that follows it, at once: 1 plays them as they are set, 0 silences them.
+    void SetVolume(float value) { volume = value; }
+    float Volume() const { return volume; }
 
     void Step(Phase phase) override;
     void OnSuspend(bool suspended) override;
@@ -43,6 +46,7 @@ private:
     void Follow(Playback& playback);
 
     std::unique_ptr<Speaker> speaker;
+    float volume = 1;
     std::list<Playback> playbacks;
     std::list<Release> releases;
 };

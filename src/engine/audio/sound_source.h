@@ -29,6 +29,9 @@ public:
     void SetPitch(float value);
     bool IsLooping() const { return loop; }
     void SetLooping(bool value) { loop = value; }
+    /// Whether the mixer's volume scales it: true, unless its own volume already holds the player's choice.
+    bool FollowsMixerVolume() const { return followsMixerVolume; }
+    void SetFollowsMixerVolume(bool value) { followsMixerVolume = value; }
 
 private:
     friend class Mixer;
@@ -43,6 +46,7 @@ private:
     float pitch = 1;
     bool loop = false;
     bool playOnEnable = false;
+    bool followsMixerVolume = true;
     State state = State::Stopped;
 };
 

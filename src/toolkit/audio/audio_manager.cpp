@@ -1,5 +1,6 @@
 #include "toolkit/audio/audio_manager.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
 #include "toolkit/assets/asset_manager.h"
 
@@ -7,6 +8,8 @@ namespace duskline {
 namespace {
 
 constexpr float zombieAmbienceFadeSeconds = 2;
+/// The effects volume at which the sounds that objects carry were balanced against the entries.
+constexpr float balancedSfxVolume = 0.5f;
 
 }  // namespace
 
@@ -23,7 +26,9 @@ void AudioManager::OnCreate() {
     for (AudioData& entry : AudioDataList) {
         AudioDataDict.emplace(entry.identifier, &entry);
         for (int i = 0; i < entry.SourceCount; ++i) {
-            entry.AudioSources.push_back(SceneObject::Create("Source", GetTransform())->Add<SoundSource>());
+            const Ref<SoundSource> source = SceneObject::Create("Source", GetTransform())->Add<SoundSource>();
+            source->SetFollowsMixerVolume(false);
+            entry.AudioSources.push_back(source);
         }
     }
     DeactivateIdleSources();
@@ -105,6 +110,8 @@ bool AudioManager::IsPlaying(std::string_view audioType) const {
 
 void AudioManager::SetVolume(AudioGroup audioGroup, float volume) {
     (audioGroup == AudioGroup::MUSIC ? musicVolume : sfxVolume) = volume;
+    // The engines, flames and voices that objects carry are effects too.
+    if (audioGroup == AudioGroup::SFX) Use<Mixer>().SetVolume(volume / balancedSfxVolume);
     for (const AudioData* entry : GetAudioDataByGroup(audioGroup)) {
         for (const Ref<SoundSource>& source : entry->AudioSources) source->SetVolume(entry->Volume * volume);
     }

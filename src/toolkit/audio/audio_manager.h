@@ -22,7 +22,8 @@ public:
     /// Whether the entry is sounding, or about to.
     bool IsPlaying(std::string_view audioType) const;
 
-    /// Applies at once, and brings a sound started with a volume of its own back to its entry's.
+    /// Applies at once, and brings a sound started with a volume of its own back to its entry's. The effects' volume
+    /// also scales the sounds that objects carry, against the default at which they were balanced.
     void SetVolume(AudioGroup audioGroup, float volume);
 
     /// The source that a play would use now, activated; empty when there is none.

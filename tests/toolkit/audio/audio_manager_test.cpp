@@ -1,5 +1,8 @@
 #include "toolkit/audio/audio_manager.h"
 
+#include <thread>
+
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
 #include "support/engine_test.h"
 
@@ -9,7 +12,7 @@ namespace {
 class AudioManagerTest : public EngineTest {
 protected:
     AudioManagerTest() {
-        AddFile("sounds/long.yaml", "{seconds: 9, layers: [{wave: Sine}]}");
+        AddFile("sounds/long.yaml", "{seconds: 9, layers: [{wave: Sine, hold: 8.8}]}");
         AddFile("sounds/other.yaml", "{seconds: 9, layers: [{wave: Saw}]}");
         audio = Spawn<AudioManager>(R"(
             AssetManager: {}
@@ -85,6 +88,37 @@ TEST_F(AudioManagerTest, TheZombieAmbienceFadesInAndObeysAMuteMeanwhile) {
     audio->SetVolume(AudioGroup::SFX, 0);
     RunFor(2);
     EXPECT_EQ(Sounding()[0]->Volume(), 0);
+}
+
+TEST_F(AudioManagerTest, TheEffectsVolumeAlsoScalesTheSoundsThatObjectsCarry) {
+    std::unique_ptr<Speaker> recorder = Speaker::OpenRecorder();
+    ASSERT_TRUE(recorder);
+    Speaker* const speaker = recorder.get();
+    Use<Mixer>().Connect(std::move(recorder));
+    const auto loudness = [&] {
+        Frames();
+        Samples heard(2048);
+        speaker->Record(heard);  // A change of level is eased in over this much.
+        speaker->Record(heard);
+        return std::ranges::max(heard);
+    };
+    const Ref<SoundSource> engine = Spawn<SoundSource>("SoundSource: {sound: long, volume: 0.2}");
+    engine->Play();
+    while (!engine->GetSound()->ReadySamples()) std::this_thread::yield();
+    audio->SetVolume(AudioGroup::SFX, 0.5f);
+    const float balanced = loudness();
+    EXPECT_GT(balanced, 0.1f);
+    audio->SetVolume(AudioGroup::SFX, 0.25f);
+    EXPECT_NEAR(loudness(), balanced / 2, 0.02f);
+    audio->SetVolume(AudioGroup::SFX, 0);
+    EXPECT_LT(loudness(), 0.001f);
+
+    // The manager's own sources hold the effects volume already: 0.8 times 0.25 is as loud as the engine was.
+    engine->Stop();
+    audio->SetVolume(AudioGroup::SFX, 0.25f);
+    audio->Play("Shot", -1, 1);
+    Frames(3);
+    EXPECT_NEAR(loudness(), balanced, 0.02f);
 }
 
 }  // namespace

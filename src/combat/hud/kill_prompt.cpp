@@ -10,6 +10,15 @@ namespace {
 /// Deaths this close together are one stroke.
 constexpr float sameStrokeSeconds = 0.007f;
 constexpr float shownSeconds = 1.25f;
+constexpr float gatherSeconds = 0.1f;
+
+/// The achievement counter of a stroke of that many kills; null below two.
+int InGameAchivements::*CounterOf(int kills) {
+    if (kills < 2) return nullptr;
+    return kills == 2   ? &InGameAchivements::DoubleKillCount
+           : kills == 3 ? &InGameAchivements::TripleKillCount
+                        : &InGameAchivements::RampageKillCount;
+}
 
 }  // namespace
 
@@ -33,16 +42,22 @@ void KillPrompt::OnEnemyDeath() {
     const bool sameStroke = Time::Now() - std::exchange(LastTimeOfDeath, Time::Now()) <= sameStrokeSeconds;
     if (sameStroke) CancelDelayedCalls();
     killCount = sameStroke ? killCount + 1 : 1;
-    After(0.1f, &KillPrompt::ShowKill);
+    Recount(killCount - 1, killCount);
+    After(gatherSeconds, &KillPrompt::ShowKill);
+}
+
+void KillPrompt::Recount(int before, int now) {
+    // Counted as it grows, since a stroke that ends the level is read before its prompt shows.
+    const Ref<InGameAchievementTracker> tracker = InGameAchievementTracker::Instance;
+    if (!tracker || CounterOf(before) == CounterOf(now)) return;
+    if (CounterOf(before)) --(tracker->inGameAchivements.*CounterOf(before));
+    if (CounterOf(now)) ++(tracker->inGameAchivements.*CounterOf(now));
 }
 
 void KillPrompt::ShowKill() {
     const int kills = std::exchange(killCount, 0);
     if (kills < 2) return;
     ShowKillText(kills == 2 ? "DOUBLE KILL" : kills == 3 ? "TRIPLE KILL" : "RAMPAGE");
-    InGameAchievementTracker::Count(kills == 2   ? &InGameAchivements::DoubleKillCount
-                                    : kills == 3 ? &InGameAchivements::TripleKillCount
-                                                 : &InGameAchivements::RampageKillCount);
 }
 
 void KillPrompt::ShowKillText(const std::string& text) {

@@ -9,11 +9,14 @@ class UiRect;
 class UiText;
 
 /// Announces kills made at one stroke, and counts them for the achievements.
+/// The prompt waits a moment for the stroke's last kill; the count is kept right at each kill.
 class KillPrompt final : public Component {
 private:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnEnemyDeath();
+    /// Moves the stroke from the counter of `before` kills to that of `now`.
+    static void Recount(int before, int now);
     void ShowKill();
     void ShowKillText(const std::string& text);
     Tween FlyOut(Ref<UiRect> arrow, float pivotX);

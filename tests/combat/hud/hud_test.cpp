@@ -9,6 +9,7 @@
 #include "economy/consumables/consumable_manager.h"
 #include "economy/resources/inventory_manager.h"
 #include "enemies/enemy_core.h"
+#include "enemies/enemy_manager.h"
 #include "engagement/achievements/in_game_achievement_tracker.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
@@ -139,6 +140,27 @@ TEST_F(HudTest, OnlyKillsOfOneFrameMakeAMultiKill) {
     const InGameAchivements& counts = InGameAchievementTracker::Instance->inGameAchivements;
     EXPECT_THAT((std::array{counts.DoubleKillCount, counts.TripleKillCount, counts.RampageKillCount}),
                 testing::ElementsAre(0, 1, 1));
+}
+
+using LevelEndTest = CombatTest;
+
+TEST_F(LevelEndTest, AMultiKillThatEndsTheLevelIsCountedByItsEnd) {
+    StartInCover(
+        {{"with: {low: [[-3, 0, 10], [3, 0, 10]]}, "
+          "Zone: {waves: [{WaveEnemyInfos: [{enemyType: HumanShooter, count: 2}]}]}"}});
+    ASSERT_TRUE(RunUntil([] { return EnemyManager::instance->spawnedEnemies.size() == 2; }));
+    std::optional<int> countedAtEnd;
+    struct : Owner {
+    } listener;
+    GameFlowManager::OnLevelCompleteEvent.Subscribe(
+        &listener, [&] { countedAtEnd = InGameAchievementTracker::Instance->inGameAchivements.DoubleKillCount; });
+
+    for (const Ref<EnemyCore>& enemy : std::vector(EnemyManager::instance->spawnedEnemies))
+        enemy->OnDamage(enemy->health, DamageType::Body, axis::forward, enemy->CenterTransform->Position());
+    ASSERT_TRUE(RunUntil([&] { return countedAtEnd.has_value(); }, 10));
+    EXPECT_EQ(*countedAtEnd, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(InGameAchievementTracker::Instance->inGameAchivements.DoubleKillCount, 1);
 }
 
 TEST_F(HudTest, ThePlayerIsSpottedInAFightButNotOnTheWayToTheNext) {

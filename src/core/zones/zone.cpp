@@ -16,6 +16,8 @@
 #include "enemies/bosses/base_boss.h"
 #include "enemies/bosses/enemy_boss_manager.h"
 #include "enemies/enemy_manager.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_world.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/foundations/lists.h"
 
@@ -25,10 +27,32 @@ REGISTER_COMPONENT(Zone);
 
 namespace {
 
+/// The room that a newcomer needs at its spawn point.
+constexpr float newcomerRadius = 0.35f;
+
 template <class Point>
 std::shared_ptr<Point> TakeAnyFree(PointPool<Point>& pool) {
     Shuffle(pool);
     return TakeFirstFree(pool);
+}
+
+/// Whether someone stands on the point, or walks over it, so that a newcomer would appear inside them.
+bool IsTrodden(const SpawningPointInfo& point) {
+    if (!point.spawningPoint) return false;
+    const Vec3 at = point.spawningPoint->Position();
+    return std::ranges::any_of(Use<NavigationWorld>().agents, [&](const NavigationAgent* agent) {
+        const Vec3 offset = agent->GetTransform()->Position() - at;
+        return agent->radius > 0 && std::abs(offset.y) < 1 && Length(Flat(offset)) < agent->radius + newcomerRadius;
+    });
+}
+
+std::shared_ptr<SpawningPointInfo> TakeAnyUntrodden(PointPool<SpawningPointInfo>& pool) {
+    Shuffle(pool);
+    const auto found =
+        std::ranges::find_if(pool, [](const auto& point) { return point->IsFree() && !IsTrodden(*point); });
+    if (found == pool.end()) return nullptr;
+    (*found)->inUse = true;
+    return *found;
 }
 
 template <class Predicate>
@@ -236,15 +260,15 @@ void Zone::OnBossDeath(Ref<Zone> zone, Ref<BaseBoss>) {
 }
 
 std::shared_ptr<SpawningPointInfo> Zone::GetRandomSpawnPointInfo() {
-    return TakeAnyFree(EnemySpawnPoints);
+    return TakeAnyUntrodden(EnemySpawnPoints);
 }
 
 std::shared_ptr<SpawningPointInfo> Zone::GetRandomRunningSpawnPointInfo() {
-    return TakeAnyFree(runningEnemySpawnPoints);
+    return TakeAnyUntrodden(runningEnemySpawnPoints);
 }
 
 std::shared_ptr<SpawningPointInfo> Zone::GetExploderSpawnPointInfo() {
-    return TakeAnyFree(exploderSpawnPointInfos);
+    return TakeAnyUntrodden(exploderSpawnPointInfos);
 }
 
 std::shared_ptr<SpawningPointInfo> Zone::GetDeathSpawnPointInfo() {

@@ -84,7 +84,7 @@ void BaseZombieEnemy::WhenPlayerIsClose(std::function<void()> call) {
 }
 
 Tween BaseZombieEnemy::TurnTo(Quat rotation, float seconds) {
-    zombieBehaviour->ResetAgent();
+    zombieBehaviour->HoldGround();
     KillTweens(GetTransform());
     return Tweens().Rotate(this, rotation, seconds).WithEase(Ease::InOutQuad);
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr float retrySeconds = 0.25f;
 constexpr float turnSeconds = 1;
 constexpr float standingShare = 0.95f;
+/// It gives its spawn point back only this far from it, so that the next does not rise inside it.
+constexpr float spawnPointClearance = 1;
 
 }  // namespace
 
@@ -28,6 +30,7 @@ bool MeleeZombie::RollLyingStart() {
 
 void MeleeZombie::LieDown() {
     layOnFloorAtStart = true;
+    zombieBehaviour->HoldGround();
     Animation().PlayLayOnFloor();
 }
 
@@ -37,6 +40,8 @@ void MeleeZombie::TakeAttack(float damage, float delay) {
 }
 
 void MeleeZombie::ActivateInitialBehaviour() {
+    // Lying, or waiting for the player, it is already in the way of those who come past.
+    zombieBehaviour->HoldGround();
     WhenPlayerIsClose([this] {
         if (!layOnFloorAtStart) return ActivateEnemyBehaviour();
         Animation().PlayGetUpFromCrawl(IfAlive(&MeleeZombie::ActivateEnemyBehaviour));
@@ -53,8 +58,17 @@ bool MeleeZombie::TakeWaitingPlace() {
     if (!place) return false;
     reachWaitingTaret = true;
     GoTo(place, {this, &MeleeZombie::ActivateEnemyBehaviour});
-    After(spawnPointSeconds, &MeleeZombie::ReleaseSpawnPointPosition);
+    After(spawnPointSeconds, &MeleeZombie::LeaveSpawnPoint);
     return true;
+}
+
+void MeleeZombie::LeaveSpawnPoint() {
+    const auto& point = mySpawningPointInfo;
+    const bool isClear =
+        !point || !point->spawningPoint ||
+        Length(Flat(point->spawningPoint->Position() - GetTransform()->Position())) >= spawnPointClearance;
+    if (isClear) return ReleaseSpawnPointPosition();
+    AfterIfAlive(retrySeconds, &MeleeZombie::LeaveSpawnPoint);
 }
 
 bool MeleeZombie::TakeAttackSlot() {

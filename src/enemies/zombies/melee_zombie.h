@@ -30,13 +30,14 @@ protected:
     Ref<Transform> target;
     MovementType myMovementType = MovementType::Walk;
     float _attackDelay = 2;
-    /// Seconds after setting off at which another may spawn at its point.
+    /// Seconds after setting off at which another may spawn at its point, if it has stepped off it.
     float spawnPointSeconds = 1;
     bool layOnFloorAtStart = false;
 
 private:
     bool TakeWaitingPlace();
     bool TakeAttackSlot();
+    void LeaveSpawnPoint();
 
     float _attackDamage = 0;
     bool reachWaitingTaret = false;

@@ -4,6 +4,7 @@
 #include "enemies/zombies/zombie_animation_controller.h"
 #include "enemies/zombies/zombie_animation_event_receiver.h"
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -14,6 +15,18 @@ namespace {
 constexpr float slowingDistance = 1;
 constexpr float flinchThreshold = 0.7f;
 constexpr Color deadTint{0.4f, 0.4f, 0.4f, 0.4f};
+/// Agents further apart in height, such as one in the air, are not in each other's way.
+constexpr float sameFloorHeight = 1;
+/// How near it must come to one that stands on its goal.
+constexpr float touchTolerance = 0.05f;
+
+/// The flat offset to another agent on the same floor; empty for itself and for those that keep no room.
+std::optional<Vec3> OffsetTo(const NavigationAgent& self, const NavigationAgent& other, Vec3 from) {
+    if (&other == &self || other.radius <= 0) return std::nullopt;
+    const Vec3 offset = other.GetTransform()->Position() - from;
+    if (std::abs(offset.y) > sameFloorHeight) return std::nullopt;
+    return Flat(offset);
+}
 
 }  // namespace
 
@@ -53,6 +66,7 @@ void ZombieBehaviour::SetAgentDestination(Vec3 destination, Callback<> onComplet
     _targetPosition = destination;
     OnComplete = std::move(onComplete);
     _agent->SetEnabled(true);
+    _agent->SetStopped(false);
     hasPath = _agent->SetDestination(destination);
     _isAgentMoving = true;
 }
@@ -71,7 +85,32 @@ void ZombieBehaviour::OnUpdate() {
 
 bool ZombieBehaviour::HasArrived() const {
     const bool isAtEndOfPath = hasPath && _agent->RemainingDistance() < _agent->stoppingDistance;
-    return isAtEndOfPath || Length(Flat(_targetPosition - GetTransform()->Position())) < _agent->stoppingDistance;
+    return isAtEndOfPath || Length(Flat(_targetPosition - GetTransform()->Position())) < _agent->stoppingDistance ||
+           IsGoalTaken();
+}
+
+bool ZombieBehaviour::IsGoalTaken() const {
+    const Vec3 at = GetTransform()->Position();
+    for (const NavigationAgent* other : Use<NavigationWorld>().agents) {
+        const auto offset = OffsetTo(*_agent, *other, at);
+        if (!offset || (other->Velocity() != Vec3{} && !other->IsStopped())) continue;
+        const float room = _agent->radius + other->radius;
+        const bool standsOnGoal = Length(Flat(_targetPosition - other->GetTransform()->Position())) < room;
+        if (standsOnGoal && Length(*offset) <= room + touchTolerance) return true;
+    }
+    return false;
+}
+
+Vec3 ZombieBehaviour::KeepApart(Vec3 travel) const {
+    const Vec3 at = GetTransform()->Position();
+    for (const NavigationAgent* other : Use<NavigationWorld>().agents) {
+        const auto offset = OffsetTo(*_agent, *other, at);
+        const float distance = offset ? Length(*offset) : 0;
+        if (!offset || distance >= _agent->radius + other->radius || distance <= 0) continue;
+        const Vec3 towards = *offset / distance;
+        travel -= towards * std::max(Dot(travel, towards), 0.0f);
+    }
+    return travel;
 }
 
 void ZombieBehaviour::OnAgentReachDestination() {
@@ -79,10 +118,18 @@ void ZombieBehaviour::OnAgentReachDestination() {
 }
 
 void ZombieBehaviour::OnAnimatorMoveUpdate(Vec3 travel) {
-    _agent->SetNextPosition(GetTransform()->Position() + Flat(travel));
-    Vec3 position = GetTransform()->Position() + Flat(travel);
+    travel = Flat(travel);
+    if (_agent->IsEnabled()) travel = KeepApart(travel);
+    _agent->SetNextPosition(GetTransform()->Position() + travel);
+    Vec3 position = GetTransform()->Position() + travel;
     position.y = _agent->NextPosition().y;
     GetTransform()->SetPosition(position);
+}
+
+void ZombieBehaviour::HoldGround() {
+    _isAgentMoving = false;
+    _agent->SetEnabled(true);
+    _agent->SetStopped(true);
 }
 
 void ZombieBehaviour::ResetAgent() {

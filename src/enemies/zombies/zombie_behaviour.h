@@ -19,6 +19,9 @@ public:
     /// The same, but the gait plays on.
     void SetAgentDestination(Vec3 destination, Callback<> onComplete);
     void OnAgentReachDestination();
+    /// Stands where it is, and stays in the way of the others' agents.
+    void HoldGround();
+    /// Leaves the navigation altogether, as the dead do.
     void ResetAgent();
     bool IsMoving() const { return _isAgentMoving; }
 
@@ -40,7 +43,11 @@ private:
     void OnUpdate() override;
 
     void OnAnimatorMoveUpdate(Vec3 travel);
+    /// At its goal, or touching one that stands on it.
     bool HasArrived() const;
+    bool IsGoalTaken() const;
+    /// Its clips carry it up to another zombie's room, and then only along it.
+    Vec3 KeepApart(Vec3 travel) const;
 
     Ref<NavigationAgent> _agent;
     Ref<ParticleEmitter> spawnParticle;

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryZombie,
                                          Kind{EnemyType::ZombieFlyingCloseCombat, 0}),
                          [](const auto& info) { return std::string(EnumName(info.param.type)); });
 
-TEST_F(ZombieTest, TheFourthWaitsForASlotAndACorpseNeitherStrikesNorStays) {
-    StartFight("{enemyType: ZombieCloseCombat, count: 4, runCount: 4}");
+TEST_F(ZombieTest, TheThirdWaitsForASlotAndACorpseNeitherStrikesNorStays) {
+    StartFight("{enemyType: ZombieCloseCombat, count: 3, runCount: 3}");
     ASSERT_TRUE(AwaitStrike());
     RunFor(3);
     const std::vector<PlayerHitPosition>& slots = TheZone().playerHitPositionController->hitPositions;
@@ -123,22 +123,46 @@ TEST_F(ZombieTest, TheFourthWaitsForASlotAndACorpseNeitherStrikesNorStays) {
     const auto& queue = TheZone().playerHitPositionController->waitingHitPositions;
     const auto waiting = std::ranges::find_if(queue, [](const PlayerHitPosition& place) { return bool(place.usedBy); });
     ASSERT_NE(waiting, queue.end());
-    const Zombie fourth = waiting->usedBy;
+    const Zombie third = waiting->usedBy;
 
     Kill(first);
     const float deathTime = Time::Now();
     RunFor(0.5f);
-    EXPECT_EQ(slots[0].usedBy, fourth);
+    EXPECT_EQ(slots[0].usedBy, third);
 
     for (const PlayerHitPosition& slot : slots) {
-        if (slot.usedBy != fourth) Kill(slot.usedBy);
+        if (slot.usedBy != third) Kill(slot.usedBy);
     }
-    fourth->Get<ZombieBehaviour>()->OnAttack();
+    third->Get<ZombieBehaviour>()->OnAttack();
     Frames(5);
-    Kill(fourth);
+    Kill(third);
     EXPECT_FALSE(AwaitStrike(5));
     ASSERT_TRUE(RunUntil([&] { return !first; }));
     EXPECT_NEAR(Time::Now() - deathTime, 7, 0.1f);
+}
+
+TEST_F(ZombieTest, AHordeKeepsApartAsItClosesIn) {
+    // Two stalkers make for the same slot, and the walkers pass the corpses that lie in their way.
+    StartZone(
+        "waves: [{perEnemySpawningDelay: 0.3, WaveEnemyInfos: [{enemyType: ZombieBruteCloseCombat}, "
+        "{enemyType: ZombieSmartCloseCombat, count: 2}, "
+        "{enemyType: ZombieCloseCombat, count: 9, runCount: 3, fastWalkCount: 3}]}]",
+        "lying: [[-1, 0, 6], [0.8, 0, 7.5, 40]]");
+    float closest = 100;
+    const bool isOverrun = RunUntil(
+        [&] {
+            std::vector<Zombie> all = EnemyManager::instance->spawnedEnemies;
+            std::ranges::copy(EnemyManager::instance->spawnedDeathEnemies, std::back_inserter(all));
+            std::erase_if(all, [](const Zombie& zombie) { return zombie->isDead; });
+            for (auto one = all.begin(); one != all.end(); ++one) {
+                for (auto other = std::next(one); other != all.end(); ++other)
+                    closest = std::min(closest, Distance(At(*one), At(*other)));
+            }
+            return PlayerHealth() <= 0;
+        },
+        60);
+    EXPECT_TRUE(isOverrun);
+    EXPECT_GT(closest, 0.6f);
 }
 
 TEST_F(ZombieTest, ALostLegMakesACrawlerThatStillArrives) {

@@ -73,8 +73,7 @@ void ChestInfoPanel::ShowPanel(Asset<ChestData> chestData, Ref<ChestSlot> chestS
     chestSlot->OnTimerFinishedEvent.Subscribe(this, &ChestInfoPanel::HideWindow);
     TimerRvButton->Init({this, &ChestInfoPanel::ReduceTime}, RewardAdType::ChestOpen);
     for (const Ref<UiButton>& button : OpenNowButtons) RevealPriceButton(button);
-    CompleteTweens(body);
-    Tweens().PunchScale(body, 0.1f, 0.3f, {.vibrato = 1});
+    PunchPopup(body);
     UILobbyManager::Instance->ToggleBottomTab(false);
 }
 

@@ -6,6 +6,7 @@
 #include "economy/resources/resource_manager.h"
 #include "engine/ui/ui.h"
 #include "lobby/shell/ui_lobby_manager.h"
+#include "lobby/widgets/popup_motion.h"
 #include "lobby/widgets/ui_resource_spawner.h"
 #include "toolkit/bridge/dv_events.h"
 #include "toolkit/bridge/studio_helper.h"
@@ -37,8 +38,7 @@ void PendingChestPanel::ShowPanel(Asset<ChestData> chestData) {
     OpenWithGoldbarPanel->SetActive(hasTimeToUnlock());
     OpenInstantlyPanel->SetActive(!hasTimeToUnlock());
     SetActive(true);
-    CompleteTweens(body);
-    Tweens().PunchScale(body, 0.1f, 0.3f, {.vibrato = 1});
+    PunchPopup(body);
 }
 
 void PendingChestPanel::HidePanel(bool showNav) {

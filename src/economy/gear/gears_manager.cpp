@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"
 #include "economy/gear/stored_gear.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "toolkit/foundations/lists.h"
 
@@ -10,10 +11,6 @@ namespace duskline {
 namespace {
 
 constexpr char gearSelectedResourceDataKey[] = "DV_GearSelectedResourceDataKey";
-
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
 
 }  // namespace
 

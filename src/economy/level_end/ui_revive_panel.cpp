@@ -7,6 +7,7 @@
 #include "core/level/level_manager.h"
 #include "core/level/revive_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/combat_power/cp_manager.h"
 #include "engine/ui/ui.h"
@@ -25,10 +26,6 @@ constexpr float noThanksSeconds = 2;
 const ReviveManager& Terms() {
     return *GameManager::Instance->reviveManager;
 }
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
-
 void SendReviveUseEvent() {
     const Ref<CP_Manager> power = GameManager::Instance->cP_Manager;
     StudioHelper::ReviveEvent({{"level_no", LevelProgressionManager::LevelNumber()},

@@ -18,10 +18,6 @@
 namespace duskline {
 namespace {
 
-UILobbyManager& Lobby() {
-    return *UILobbyManager::Instance;
-}
-
 void ToggleLobby(bool state) {
     Lobby().uIInventoryCharacterManager->OnToggleCharacterTab(state);
     Lobby().ToggleTopAndBottomPanels(state);

@@ -4,6 +4,7 @@
 #include "core/progression/level_progression_manager.h"
 #include "economy/consumables/consumable_manager.h"
 #include "economy/gear/gears_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "toolkit/foundations/lists.h"
 #include "toolkit/foundations/utility.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr float killsForFullConsolation = 5;
 constexpr IntRange xpPerKill{1, 2};
 constexpr IntRange xpPerHeadShot{5, 6};
-
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
 
 void AppendWithShards(std::vector<ResourceType>& types, const std::vector<ResourceType>& unlocked) {
     for (const ResourceType type : unlocked) {

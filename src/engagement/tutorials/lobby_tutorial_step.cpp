@@ -13,7 +13,6 @@
 namespace duskline {
 namespace {
 
-constexpr int arrowMargin = -30;
 constexpr float introductionSeconds = 0.5f;
 
 bool IsLobbyCovered() {
@@ -66,7 +65,7 @@ void LobbyTutorialStep::Light(Ref<UiRect> target, const TutorialPointer& pointer
 }
 
 void LobbyTutorialStep::AskForTap(AlignmentType arrow) {
-    uiFocus->ShowArrow(arrow, arrowMargin);
+    uiFocus->ShowArrow(arrow, uiLobbyTutorial->ArrowMargin());
     ToggleInput(true);
 }
 

@@ -13,6 +13,7 @@
 #include "economy/consumables/consumable_manager.h"
 #include "economy/consumables/ui_consumable.h"
 #include "economy/consumables/ui_consumable_info.h"
+#include "economy/managers.h"
 #include "engine/ui/ui_rect.h"
 
 namespace duskline {
@@ -22,10 +23,6 @@ constexpr float leastHealthPercentage = 20;
 constexpr float mostHealthPercentage = 90;
 /// Lets the hit be seen before everything stops.
 constexpr float pauseDelaySeconds = 0.25f;
-
-ConsumableManager& Consumables() {
-    return *GameManager::Instance->consumableManager;
-}
 
 UIConsumable& Bar() {
     return *UIManager::Instance->UiConsumable;

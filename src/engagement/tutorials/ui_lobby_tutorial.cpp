@@ -18,6 +18,7 @@ void UILobbyTutorial::Describe(Fields& fields) {
     fields.Required("infoText", infoText);
     fields.Required("holder", holder);
     fields.Required("shield", shield);
+    fields.Optional("arrowMargin", arrowMargin);
 }
 
 void UILobbyTutorial::OnCreate() {

@@ -16,6 +16,8 @@ public:
     /// Whether the bar holds a prompt, even while it fades in.
     bool IsShown() const { return shown; }
     void ToggleShield(bool state) { shield->SetActive(state); }
+    /// How much closer than the spotlight's own place the arrow stands to the control it points at.
+    int ArrowMargin() const { return arrowMargin; }
 
 private:
     void Describe(Fields& fields) override;
@@ -25,6 +27,7 @@ private:
     Ref<UiText> infoText;
     Ref<UiRect> holder;
     Ref<SceneObject> shield;
+    int arrowMargin = 0;
     bool shown = false;
 };
 

@@ -52,6 +52,7 @@ void UiLayout::Describe(Fields& fields) {
     fields.Optional("stretch", stretch);
     fields.Optional("cell", cell);
     fields.Optional("columns", columns);
+    fields.Optional("centreLastRow", centreLastRow);
     fields.Expect(cell.x > 0 && cell.y > 0, "cell", "must be above 0");
 }
 
@@ -142,11 +143,15 @@ std::vector<UiLayout::Slot> UiLayout::ArrangeGrid(UiRect& rect, const Items& ite
     const Vec2 contentSize = glm::max(Vec2(width, rows) * pitch - spacing, Vec2(0));
     const Vec2 origin = (FitAround(rect, contentSize) - contentSize) * SharesFromTop(align);
 
+    const int lastRowStart = (rows - 1) * perRow;
+    const float lastRowShift = centreLastRow ? static_cast<float>(width - (count - lastRowStart)) * pitch.x / 2 : 0;
+
     std::vector<Slot> places;
     for (int i = 0; i < count; ++i) {
         items[i]->SetSize(cell);
         ArrangeTree(*items[i], force);
-        places.push_back(SlotAt(*items[i], origin + Vec2(i % perRow, i / perRow) * pitch));
+        const Vec2 shift(i >= lastRowStart ? lastRowShift : 0, 0);
+        places.push_back(SlotAt(*items[i], origin + shift + Vec2(i % perRow, i / perRow) * pitch));
     }
     return places;
 }

@@ -48,6 +48,8 @@ private:
     /// A grid's cell, and how many make a row; 0 is as many as there is room for.
     Vec2 cell{100};
     int columns = 0;
+    /// A grid's last row, when short, sits in the middle of the rows above it rather than at their left.
+    bool centreLastRow = false;
     std::vector<Slot> slots;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "economy/characters/playable_character_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/alerts/alert_manager.h"
 #include "engine/particles/particle_emitter.h"
@@ -28,14 +29,6 @@ constexpr float backButtonHiddenX = -300;
 constexpr float backButtonShownX = 95;
 
 constexpr float badgeDelaySeconds = 0.1f;
-
-PlayableCharacterManager& Roster() {
-    return *GameManager::Instance->playableCharacterManager;
-}
-
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
 
 bool IsEquipped(const PlayableCharacterData& character) {
     return character.playableCharacterType == Roster().SelectedPlayableCharacterType();

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "economy/consumables/consumable_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/alerts/alert_manager.h"
 #include "engagement/tutorials/tutorial_manager.h"
@@ -20,22 +21,9 @@
 namespace duskline {
 namespace {
 
-ConsumableManager& Consumables() {
-    return *GameManager::Instance->consumableManager;
-}
-
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
-
 const char* PurchaseEventOf(ResourceType type) {
     if (type == ResourceType::MedkitConsumable) return DV_Events::BUY_MEDKIT;
     return type == ResourceType::GrenadeConsumable ? DV_Events::BUY_GRANADE : DV_Events::BUY_DRONE;
-}
-
-void ToggleLobbyControls(bool state) {
-    UILobbyManager::Instance->uICommonHeader->ChangeResourceButtonState(state);
-    UILobbyManager::Instance->ToggleBottomTab(state);
 }
 
 }  // namespace
@@ -92,14 +80,14 @@ void UiInventoryComsumableManager::ShowBuyPanel(ResourceType type) {
     UpdateBuyInfoText();
     ToggleCanvasGroup(contentHolder, true, 0.2f, true);
     Tweens().PunchScale(panelHolder, 0.05f, 0.2f, {.vibrato = 1});
-    ToggleLobbyControls(false);
+    Lobby().ToggleNavigation(false);
 }
 
 void UiInventoryComsumableManager::HideBuyPanel() {
     PlaySound(AudioID::UIClick);
     Tweens().PunchScale(panelHolder, -0.05f, 0.15f);
     ToggleCanvasGroup(contentHolder, false, 0.2f, true);
-    ToggleLobbyControls(true);
+    Lobby().ToggleNavigation(true);
     OnHideEvent.Raise();
 }
 

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "economy/gear/gear_rules.h"
 #include "economy/gear/gears_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engine/ui/ui.h"
 #include "lobby/dialogs/ui_get_missing_resource.h"
@@ -28,23 +29,6 @@ namespace {
 constexpr float fadeSeconds = 0.2f;
 constexpr int refundIconCount = 5;
 constexpr float secondsBetweenRefunds = 0.25f;
-
-GearsManager& Gears() {
-    return *GameManager::Instance->gearsManager;
-}
-
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
-
-UILobbyManager& Lobby() {
-    return *UILobbyManager::Instance;
-}
-
-void ToggleLobbyControls(bool state) {
-    Lobby().ToggleBottomTab(state);
-    Lobby().uICommonHeader->ChangeResourceButtonState(state);
-}
 
 struct GearEvents {
     const char* equip;
@@ -95,7 +79,7 @@ void UiGearInfo::ShowGearInfoPanel(Ref<UiGearHolder> uiGearHolder) {
     ToggleCanvasGroup(contentHolder, true, fadeSeconds, true);
     CompleteTweens(panelHolder);
     Tweens().PunchScale(panelHolder, 0.05f, fadeSeconds, {.vibrato = 1});
-    ToggleLobbyControls(false);
+    Lobby().ToggleNavigation(false);
     currentUiGearHolder = uiGearHolder;
     InIt(uiGearHolder->resourceInfo);
 }
@@ -109,7 +93,7 @@ void UiGearInfo::HideGearInfoPanel() {
     Tweens().PunchScale(panelHolder, -0.05f, 0.15f, {.vibrato = 1});
     Tweens().Fade(contentHolder, 0, fadeSeconds).OnComplete([this] {
         contentHolder->SetActive(false);
-        ToggleLobbyControls(true);
+        Lobby().ToggleNavigation(true);
     });
     UpgradeShine->SetEnabled(false);
     Lobby().uiInventorySelectedGearManager->GearAvailabilityAlert();

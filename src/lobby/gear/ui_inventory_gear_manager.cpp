@@ -5,6 +5,7 @@
 #include "economy/gear/gear_rules.h"
 #include "economy/gear/gears_manager.h"
 #include "economy/gear/stored_gear.h"
+#include "economy/managers.h"
 #include "economy/merge/ui_merge_system.h"
 #include "engagement/alerts/alert_manager.h"
 #include "engine/ui/ui.h"
@@ -30,14 +31,6 @@ constexpr float badgeDelaySeconds = 0.1f;
 constexpr float scrollDelaySeconds = 0.3f;
 constexpr float scrollSeconds = 0.75f;
 constexpr int gearTabIndex = 1;
-
-GearsManager& Gears() {
-    return *GameManager::Instance->gearsManager;
-}
-
-UILobbyManager& Lobby() {
-    return *UILobbyManager::Instance;
-}
 
 bool ConcernsGear(ResourceType type) {
     return IsGear(type) || IsGearShard(type);

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "economy/gear/gear_rules.h"
 #include "economy/gear/gears_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/alerts/alert_manager.h"
 #include "lobby/gear/ui_gear_holder.h"
@@ -14,10 +15,6 @@ namespace duskline {
 namespace {
 
 constexpr ResourceType slotKinds[] = {ResourceType::GearBoots, ResourceType::GearVest, ResourceType::GearHelmet};
-
-GearsManager& Gears() {
-    return *GameManager::Instance->gearsManager;
-}
 
 }  // namespace
 

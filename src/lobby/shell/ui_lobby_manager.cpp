@@ -111,6 +111,11 @@ void UILobbyManager::ToggleBottomTab(bool state) {
     bottomNavTabSystem->ToggleUI(state);
 }
 
+void UILobbyManager::ToggleNavigation(bool state) {
+    ToggleBottomTab(state);
+    uICommonHeader->ChangeResourceButtonState(state);
+}
+
 void UILobbyManager::OpenBottomTabWindow(BottomTabType type) {
     bottomNavTabSystem->GoToTab(static_cast<int>(type), true);
 }

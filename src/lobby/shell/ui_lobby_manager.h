@@ -66,6 +66,8 @@ public:
     void HideHeader();
     void ToggleTopAndBottomPanels(bool state);
     void ToggleBottomTab(bool state);
+    /// The bottom bar and the header's buttons, which a dialog over the page takes away.
+    void ToggleNavigation(bool state);
     /// At once, with no slide.
     void OpenBottomTabWindow(BottomTabType type);
     void GoToShopCurrencySection();
@@ -101,5 +103,9 @@ private:
     Ref<UiRect> shopPoint;
     std::vector<Ref<UiCanvas>> allGraphicRaycasters;
 };
+
+inline UILobbyManager& Lobby() {
+    return *UILobbyManager::Instance;
+}
 
 }  // namespace duskline

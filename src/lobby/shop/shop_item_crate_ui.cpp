@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "economy/chest_screens/ui_chest_open_panel.h"
 #include "economy/chests/chest_system.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engine/ui/ui.h"
 #include "lobby/shell/ui_lobby_manager.h"
@@ -10,13 +11,6 @@
 #include "lobby/shop/shop_system.h"
 
 namespace duskline {
-namespace {
-
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ShopItemCrateUI);
 

@@ -3,6 +3,7 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/alerts/alert_manager.h"
 #include "engine/particles/particle_emitter.h"
@@ -26,14 +27,6 @@ constexpr int firstLevelWithBadge = 5;
 /// The power at which the damage bar is full.
 constexpr float fullPower = 310;
 constexpr float badgeDelaySeconds = 0.1f;
-
-WeaponDataManager& Guns() {
-    return *GameManager::Instance->weaponDataManager;
-}
-
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
 
 std::string AnalyticsName(const WeaponData& gun) {
     return ToLower(EnumName(gun.gunType));

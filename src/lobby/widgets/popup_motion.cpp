@@ -13,8 +13,12 @@ constexpr float punchSeconds = 0.3f;
 
 void OpenPopup(Ref<UiGroup> popup, Ref<Transform> body, float punch) {
     ToggleCanvasGroup(popup, true, fadeSeconds);
+    PunchPopup(body, punch);
+}
+
+void PunchPopup(Ref<Transform> body, float punch) {
     CompleteTweens(body);
-    popup->Tweens().PunchScale(body, punch, punchSeconds, {.vibrato = 1});
+    body->Tweens().PunchScale(body, punch, punchSeconds, {.vibrato = 1});
 }
 
 void ClosePopup(Ref<UiGroup> popup) {

@@ -8,6 +8,8 @@ class UiGroup;
 
 /// Fades a pop-up in and punches its body. It takes touches at once.
 void OpenPopup(Ref<UiGroup> popup, Ref<Transform> body, float punch = 0.1f);
+/// Punches the body of a pop-up that has just been shown, ending any punch still under way.
+void PunchPopup(Ref<Transform> body, float punch = 0.1f);
 /// Fades a pop-up out, leaving it active. It lets touches through at once.
 void ClosePopup(Ref<UiGroup> popup);
 

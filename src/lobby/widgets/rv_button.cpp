@@ -1,6 +1,7 @@
 #include "lobby/widgets/rv_button.h"
 
 #include "core/game_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engine/ui/ui.h"
 #include "toolkit/bridge/studio_helper.h"
@@ -8,9 +9,6 @@
 namespace duskline {
 namespace {
 
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
 bool HasTicket() {
     return Store().IsAmountAvailable(ResourceType::Skipit, 1);
 }

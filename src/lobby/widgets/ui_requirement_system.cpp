@@ -3,6 +3,7 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "core/game_manager.h"
 #include "economy/characters/playable_character_manager.h"
+#include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/alerts/alert_tracker.h"
 #include "engine/particles/particle_emitter.h"
@@ -15,19 +16,6 @@
 #include "toolkit/bridge/studio_helper.h"
 
 namespace duskline {
-namespace {
-
-ResourceManager& Store() {
-    return *GameManager::Instance->resourceManager;
-}
-WeaponDataManager& Guns() {
-    return *GameManager::Instance->weaponDataManager;
-}
-PlayableCharacterManager& Characters() {
-    return *GameManager::Instance->playableCharacterManager;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(UIRequirementSystem);
 
@@ -79,10 +67,10 @@ void UIRequirementSystem::Setup(Asset<PlayableCharacterData> character, Callback
     onCallBackAction = onChanged;
     if (character->IsFullyMaxedOut()) return Setup(Type::Max);
     if (!character->isUnlocked) return Setup(Type::Lock);
-    if (character != Characters().GetSelectedPlayableCharacterData())
+    if (character != Roster().GetSelectedPlayableCharacterData())
         return Setup(Type::Equip, {this, &UIRequirementSystem::EquipCharacter});
     Setup(Type::Upgrade, {this, &UIRequirementSystem::OnCharacterUpgradeClick}, character->currentUpgradeLevel,
-          character->UpgradeRequirementAmountList(), Characters().RV_Count);
+          character->UpgradeRequirementAmountList(), Roster().RV_Count);
 }
 
 void UIRequirementSystem::EquipWeapon() {
@@ -91,7 +79,7 @@ void UIRequirementSystem::EquipWeapon() {
 }
 
 void UIRequirementSystem::EquipCharacter() {
-    Characters().SetSelectedPlayerCharacter(characterData->playableCharacterType);
+    Roster().SetSelectedPlayerCharacter(characterData->playableCharacterType);
     onCallBackAction();
 }
 
@@ -114,7 +102,7 @@ void UIRequirementSystem::OnCharacterUpgradeClick(bool isRvActive) {
         return PayOrOffer(characterData->UpgradeRequirementAmountList(), {this, [this] { CharacterUpgrade(true); }},
                           RewardAdType::CharacterUpgrade);
     }
-    --Characters().RV_Count;
+    --Roster().RV_Count;
     CharacterUpgrade(false);
 }
 
@@ -128,7 +116,7 @@ void UIRequirementSystem::WeaponUpgrade(bool isSubtract) {
 void UIRequirementSystem::CharacterUpgrade(bool isSubtract) {
     const ResourceType type = characterData->playableCharacterType;
     if (isSubtract) Store().Pay(characterData->UpgradeRequirementAmountList());
-    Characters().OnUpgrade(type);
+    Roster().OnUpgrade(type);
     StudioHelper::AnalyticsUpgradeWayfarer(ToLower(EnumName(type)), characterData->currentUpgradeLevel);
     Celebrate();
 }

@@ -56,9 +56,10 @@ void UIFocus::ShowUIFocus(Ref<UiRect> rectTransform, const UIFocusStyle& style) 
     _messageHolder->SetActive(false);
 
     targetRect = rectTransform;
+    windowAddition = style.sizeDeltaAddition;
     _uiFocusType = style.type;
     _extraPaddingAlignmentType = style.padding;
-    CalculatePosition(style.sizeDeltaAddition);
+    CalculatePosition();
     StartUpdateRoutine(style.updateForTime);
 
     Animate("_Alpha", 0, style.alpha, darkenSeconds);
@@ -116,17 +117,17 @@ void UIFocus::StartUpdateRoutine(float updateForTime) {
 
 Routine UIFocus::FollowTarget(float seconds) {
     for (float passed = 0; passed < seconds && targetRect; passed += Time::Delta()) {
-        CalculatePosition({});
+        CalculatePosition();
         co_await NextFrame();
     }
 }
 
-void UIFocus::CalculatePosition(Vec2 addition) {
+void UIFocus::CalculatePosition() {
     const Rect onScreen = targetRect->ScreenArea();
     const Vec2 pivotPixels = onScreen.min + onScreen.size * targetRect->Pivot();
-    const Vec2 size = targetRect->Size() + addition;
+    const Vec2 size = targetRect->Size() + windowAddition;
     const Vec2 pivotToCentre = size * (0.5f - glm::clamp(targetRect->Pivot(), 0.0f, 1.0f));
-    const Vec2 padding = Towards(_extraPaddingAlignmentType) * addition * 0.5f;
+    const Vec2 padding = Towards(_extraPaddingAlignmentType) * windowAddition * 0.5f;
     const Vec2 centre = (pivotPixels - Screen::Size() * 0.5f) / UiCanvas::ScaleFactor() + pivotToCentre + padding;
 
     _fakeBoy->SetAnchoredPosition(centre);

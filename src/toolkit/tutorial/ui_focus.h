@@ -70,7 +70,8 @@ private:
     void OnClickUIFocusPanel();
 
     Routine FollowTarget(float seconds);
-    void CalculatePosition(Vec2 addition);
+    /// Lays the window, which carries the arrow, over the target and the style's addition.
+    void CalculatePosition();
     void OpenRectangle(Vec2 size);
     void OpenCircle(float radius);
     /// Tweens one of the shader's numbers, on real time.
@@ -88,6 +89,8 @@ private:
     float bobDelta = 20;
 
     Ref<UiRect> targetRect;
+    /// What the style adds to the target's size, kept so that a window that follows its target keeps its size.
+    Vec2 windowAddition;
     UIFocusType _uiFocusType = UIFocusType::Rectangular;
     AlignmentType _extraPaddingAlignmentType = AlignmentType::CENTER;
     Job updateRoutine;

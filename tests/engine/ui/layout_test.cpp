@@ -67,6 +67,20 @@ TEST_F(UiLayoutTest, NestedFitsSettleAtOnce) {
     EXPECT_THAT(Named("Last")->ScreenArea().min, IsAbout(95, 830));
 }
 
+TEST_F(UiLayoutTest, AGridCentresItsShortLastRowOnlyWhenAsked) {
+    Show(R"([{from: ui/grid, with: {cell: 100, columns: 3}, UiLayout: {centreLastRow: true},
+              children: [{name: "Hanging${index}", UiRect: {}, copies: 4}]},
+             {from: ui/grid, with: {cell: 100, columns: 3}, UiLayout: {align: Center, centreLastRow: true},
+              children: [{name: "Centred${index}", UiRect: {}, copies: 5}]},
+             {from: ui/grid, with: {cell: 100, columns: 3}, children: [{name: "Plain${index}", UiRect: {}, copies: 4}]}])");
+    const auto at = [](const std::string& name) { return Vec2(Named(name)->Position()); };
+    // A pitch of 120 units is 60 pixels.
+    EXPECT_THAT(at("Hanging3") - at("Hanging0"), IsAbout(60, -60));
+    EXPECT_THAT(at("Centred3") - at("Centred0"), IsAbout(30, -60));
+    EXPECT_THAT(at("Centred4") - at("Centred0"), IsAbout(90, -60));
+    EXPECT_THAT(at("Plain3") - at("Plain0"), IsAbout(0, -60));
+}
+
 TEST_F(UiLayoutTest, AMovedChildStaysUntilTheLayoutIsRebuilt) {
     Show("[{from: ui/row, children: [{name: Card, UiRect: {}}]}]");
     Named("Card")->SetPosition({10, 10, 0});

@@ -89,5 +89,15 @@ TEST_F(CommonStuffsTest, TheSpotlightsWindowGrowsFromTheTargetsPivot) {
     EXPECT_EQ(RectOf("Window")->Size(), Vec2(100, 50));
 }
 
+TEST_F(CommonStuffsTest, AWindowThatFollowsItsTargetKeepsItsSize) {
+    const Ref<UiRect> target = RectOf("Target");
+    Effects().uIFocus->ShowUIFocus(target, {.sizeDeltaAddition = {-100, -50}, .updateForTime = 1});
+    const Vec2 size = RectOf("Window")->Size();
+    target->SetAnchoredPosition({60, 300});
+    RunFor(0.5f);
+    EXPECT_EQ(RectOf("Window")->Size(), size);
+    EXPECT_LT(Distance(RectOf("Window")->AnchoredPosition(), Vec2(60, 300)), 0.01f);
+}
+
 }  // namespace
 }  // namespace duskline

@@ -13,6 +13,8 @@ GraphicsQuality RateDevice(DeviceRating rating) {
 void GraphicsQualityManager::RenderSettings::Describe(Fields& fields) {
     fields.Required("preset", preset);
     fields.Required("lampLimit", lampLimit);
+    fields.Optional("coarsePixel", coarsePixel);
+    fields.Optional("farPixel", farPixel);
 }
 
 void GraphicsQualityManager::Describe(Fields& fields) {
@@ -30,6 +32,8 @@ void GraphicsQualityManager::ApplyQuality() {
     const RenderSettings& settings = byQuality[static_cast<std::size_t>(CurrentGraphicsQuality)];
     Use<Graphics>().preset = settings.preset;
     Use<Graphics>().lampLimit = settings.lampLimit;
+    Use<Graphics>().coarsePixel = settings.coarsePixel;
+    Use<Graphics>().farPixel = settings.farPixel;
     Log::Info(Format("Applied Graphics Settings: {} - QUALITY", ToUpper(EnumName(CurrentGraphicsQuality))));
 }
 

@@ -22,6 +22,8 @@ private:
     struct RenderSettings {
         RenderPreset preset = RenderPreset::Low;
         int lampLimit = 2;
+        float coarsePixel = 0;
+        float farPixel = 0;
 
         void Describe(Fields& fields);
     };

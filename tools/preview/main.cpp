@@ -36,6 +36,10 @@ void AddOptions(CLI::App& app, StudioOptions& options) {
     app.add_option("--seconds", options.seconds, "Moments to draw, ascending")->delimiter(',')->allow_extra_args(false);
     app.add_option("--sky", options.sky, "The stage's sky material");
     app.add_option("--quality", options.preset, "low, medium or high")->transform(CLI::CheckedTransformer(presets));
+    const std::map<std::string, Detail> details{
+        {"full", Detail::Full}, {"coarse", Detail::Coarse}, {"far", Detail::Far}};
+    app.add_option("--detail", options.detail, "full, coarse or far: models as they are seen from afar")
+        ->transform(CLI::CheckedTransformer(details));
     app.add_flag("--time", options.timed, "Also measures how long a frame takes to draw");
 }
 

@@ -35,7 +35,7 @@ Ref<SceneObject> Spawn(const std::string& yaml) {
 }
 
 /// Prints what the models cost, and gives the box around them.
-Bounds MeasureModels(const std::string& subject) {
+Bounds MeasureModels(const std::string& subject, Detail detail) {
     DrawList list({});
     for (const auto& renderer : Scenes::FindAll<MeshRenderer>()) {
         if (renderer->IsLive()) list.Collect(*renderer);
@@ -44,7 +44,7 @@ Bounds MeasureModels(const std::string& subject) {
     int triangles = 0;
     for (const MeshDraw& draw : list.meshes) {
         bounds.Include(draw.bounds);
-        triangles += draw.model->GetMesh().TriangleCount();
+        triangles += draw.model->GetMesh(detail).TriangleCount();
     }
     if (bounds.IsEmpty()) return Bounds::Around({}, 1.5f);
     fmt::print("{}: {} triangles, {:.2f} x {:.2f} x {:.2f} m\n", subject, triangles, bounds.Size().x, bounds.Size().y,
@@ -66,6 +66,10 @@ Studio::Studio(StudioOptions given) : options(std::move(given)) {
     if (std::min(options.size.first, options.size.second) <= 0)
         options.size = likeTheGame ? std::pair(540, 960) : std::pair(400, 400);
     Runtime::Current().SetScreenSize(Vec2(options.size.first, options.size.second));
+    // Coarser wherever a pixel covers anything at all.
+    constexpr float anything = 1e-9f;
+    Use<Graphics>().coarsePixel = options.detail >= Detail::Coarse ? anything : 0;
+    Use<Graphics>().farPixel = options.detail == Detail::Far ? anything : 0;
 }
 
 void Studio::Shoot(const std::string& subject, std::vector<Picture>& pictures) {
@@ -83,7 +87,7 @@ void Studio::SetUp(const std::string& subject) {
     hasScene = false;
     Use<Graphics>().atmosphere = {};
     for (const std::string& path : Split(subject, '+')) Add(path);
-    bounds = MeasureModels(subject);
+    bounds = MeasureModels(subject, options.detail);
     const auto isSun = [](const Ref<Light>& light) { return light->kind == Light::Kind::Directional; };
     if (std::ranges::none_of(Scenes::FindAll<Light>(), isSun)) {
         const Atmosphere own = Use<Graphics>().atmosphere;

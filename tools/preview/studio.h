@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/bounds.h"
 #include "engine/render/graphics.h"
+#include "engine/render/models/shapes.h"
 #include "engine/render/picture.h"
 
 namespace duskline {
@@ -20,6 +21,8 @@ struct StudioOptions {
     std::vector<float> seconds{0};
     std::string sky = "skies/day";
     RenderPreset preset = RenderPreset::Medium;
+    /// Draws every model as it is seen from that far.
+    Detail detail = Detail::Full;
     bool timed = false;
 };
 

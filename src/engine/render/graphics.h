@@ -26,6 +26,10 @@ public:
     RenderPreset preset = RenderPreset::Low;
     /// How many point and spot lights may shine on one model, 0 to 4.
     int lampLimit = 2;
+    /// Models are drawn coarse where one pixel covers more than this many metres, and far beyond `farPixel`; 0 keeps
+    /// them whole.
+    float coarsePixel = 0;
+    float farPixel = 0;
     Atmosphere atmosphere;
     /// Shader properties for every material that does not set them itself.
     PropertySet globals;

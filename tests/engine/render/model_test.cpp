@@ -77,6 +77,38 @@ TEST_F(ModelTest, APaletteSwapReachesNestedModelsAndKeepsShades) {
     EXPECT_THAT(Build("parts: [{model: fence}]").vertices[0].color, ElementsAre(128, 0, 0));
 }
 
+TEST_F(ModelTest, CoarserMeshesKeepEveryPieceAndBoneWithFewerTriangles) {
+    AddFile("models/coarse.yaml", R"(
+parts:
+  - {sphere: 0.2, bone: Head}
+  - {sphere: 0.02, at: [0, 2, 0], bone: Eye}
+  - {box: 1, bevel: 0.1, rough: 0.02, places: [[0, 0, 0], [3, 0, 0]], vary: 0.3}
+  - {limb: [[0, 0, 0, 0.1], [0, 1, 0, 0.1]], bone: [Arm, Hand], mirror: x}
+  - {box: 1, at: [0, 5, 0], vary: 0.3, places: [[0, 0, 0], [1, 0, 0]]})");
+    const auto model = Asset<Model>::Find("coarse");
+    const Mesh& full = model->GetMesh();
+    const Mesh& coarse = model->GetMesh(Detail::Coarse);
+    ASSERT_NE(&full, &coarse);
+    EXPECT_LT(coarse.TriangleCount(), full.TriangleCount() / 2);
+    EXPECT_EQ(coarse.pieceCount, full.pieceCount);
+    EXPECT_EQ(coarse.bones, full.bones);
+    // Copies are shaded alike at either detail, though the rough shapes before them drew fewer dice.
+    const auto lastColour = [](const Mesh& mesh) { return mesh.vertices.back().color; };
+    EXPECT_EQ(lastColour(coarse), lastColour(full));
+    EXPECT_GT(Volume(coarse), 0.9f * Volume(full));
+
+    // Far away, round shapes have four sides and the smallest shapes are gone, but not their bones.
+    const Mesh& far = model->GetMesh(Detail::Far);
+    EXPECT_LT(far.TriangleCount(), coarse.TriangleCount() * 3 / 4);
+    EXPECT_EQ(far.bones, full.bones);
+    EXPECT_TRUE(std::ranges::none_of(far.indices,
+                                     [&](std::uint32_t i) { return std::abs(far.vertices[i].position.y - 2) < 0.1f; }));
+
+    AddFile("models/plain.yaml", "parts: [{box: 1}, {quad: 2}]");
+    const auto boxes = Asset<Model>::Find("plain");
+    EXPECT_EQ(&boxes->GetMesh(Detail::Coarse), &boxes->GetMesh()) << "a coarse mesh that saves nothing is not kept";
+}
+
 TEST_F(ModelTest, FaultsNameTheirLine) {
     AddFile("models/loop.yaml", "parts:\n- model: loop");
     const std::pair<const char*, const char*> cases[] = {

@@ -2,6 +2,7 @@
 
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/gpu_program.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/models/model.h"
 #include "engine/render/renderer.h"
@@ -26,7 +27,7 @@ bool MeshDraw::IsMirrored() const {
 void MeshDraw::DrawWith(const GpuProgram& program) const {
     program.Set("uModel", matrix);
     program.SetArray("uBones", boneRows);
-    merged ? merged->Draw(firstIndex, indexCount) : model->Uploaded().Draw();
+    merged ? merged->Draw(firstIndex, indexCount) : model->Uploaded(detail).Draw();
 }
 
 DrawList::DrawList(const View& view, float opacity)
@@ -49,6 +50,7 @@ void DrawList::Collect(Renderer& renderer, const Outline* outline) {
 
 void DrawList::AddMesh(MeshDraw draw) {
     draw.outline = currentOutline;
+    if (draw.model) draw.detail = DetailFor(draw.bounds);
     meshes.push_back(std::move(draw));
 }
 
@@ -100,6 +102,13 @@ Vec3 DrawList::ToEye(Vec3 from) const {
 
 float DrawList::PixelSize(Vec3 at) const {
     return 2 * view.HalfExtent(std::max(DepthOf(at), 0.0f)).y / view.size.y;
+}
+
+Detail DrawList::DetailFor(const Bounds& bounds) const {
+    const Graphics& graphics = Use<Graphics>();
+    const float pixel = 2 * view.HalfExtent(bounds.DistanceTo(view.position)).y / view.size.y;
+    const auto beyond = [pixel](float limit) { return limit > 0 && pixel > limit; };
+    return beyond(graphics.farPixel) ? Detail::Far : beyond(graphics.coarsePixel) ? Detail::Coarse : Detail::Full;
 }
 
 }  // namespace duskline

@@ -8,6 +8,7 @@
 
 #include "engine/render/bounds.h"
 #include "engine/render/drawing/particle_shape.h"
+#include "engine/render/models/shapes.h"
 #include "engine/render/view.h"
 #include "engine/scene/layers.h"
 
@@ -25,6 +26,7 @@ struct Material;
 /// One model, or one run of merged scenery, to be drawn in this frame.
 struct MeshDraw {
     Model* model = nullptr;
+    Detail detail = Detail::Full;
     Mat4 matrix{1};
     /// "surface" when null.
     std::shared_ptr<const Material> material;
@@ -97,6 +99,8 @@ public:
     Vec3 ToEye(Vec3 from) const;
     /// How many metres one pixel covers there.
     float PixelSize(Vec3 at) const;
+    /// Coarser where a pixel at the nearest of the bounds covers more than the graphics allow.
+    Detail DetailFor(const Bounds& bounds) const;
     bool Sees(const Bounds& bounds) const { return frustum.Touches(bounds); }
 
     const View view;

@@ -103,7 +103,7 @@ void ScenePass::Collect(DrawList& list, LayerMask shown) {
         const auto outline = outlines.find(renderer);
         list.Collect(*renderer, outline != outlines.end() ? outline->second : nullptr);
     }
-    scenery.Merge(list.meshes);
+    scenery.Merge(list);
     std::erase_if(list.meshes, [shown](const MeshDraw& draw) { return !shown.Contains(draw.layer); });
 }
 

@@ -13,31 +13,47 @@ constexpr std::size_t chunkTriangles = 1800;
 
 struct Triangle {
     Vec3 centre;
+    std::size_t weight = 1;
     std::array<std::uint32_t, 3> indices;
 };
 
-/// Halves the triangles across their longest extent until few enough are left, and appends their indices.
-void Split(std::span<Triangle> triangles, std::size_t limit, Mesh& mesh, std::vector<MeshChunk>& chunks) {
-    if (triangles.size() <= limit) {
-        MeshChunk& chunk = chunks.emplace_back(MeshChunk{mesh.indices.size(), 3 * triangles.size()});
-        for (const Triangle& triangle : triangles) {
-            for (const std::uint32_t index : triangle.indices) {
-                mesh.indices.push_back(index);
-                chunk.bounds.Include(mesh.vertices[index].position);
-            }
-        }
+struct Piece {
+    Vec3 centre;
+    std::size_t weight = 0;
+    std::vector<std::size_t> full;
+    std::vector<std::size_t> coarse;
+};
+
+std::array<std::uint32_t, 3> Corners(const Mesh& mesh, std::size_t triangle) {
+    return {mesh.indices[3 * triangle], mesh.indices[3 * triangle + 1], mesh.indices[3 * triangle + 2]};
+}
+
+Vec3 CentreOf(const Mesh& mesh, std::size_t triangle) {
+    Vec3 centre{};
+    for (const std::uint32_t index : Corners(mesh, triangle)) centre += mesh.vertices[index].position / 3.0f;
+    return centre;
+}
+
+/// Halves the items across their longest extent until each share weighs little enough, and hands each share on.
+template <class Item, class Emit>
+void Split(std::span<Item> items, std::size_t limit, const Emit& emit) {
+    std::size_t total = 0;
+    for (const Item& item : items) total += item.weight;
+    if (total <= limit || items.size() < 2) {
+        emit(items);
         return;
     }
     Bounds centres;
-    for (const Triangle& triangle : triangles) centres.Include(triangle.centre);
+    for (const Item& item : items) centres.Include(item.centre);
     const Vec3 size = centres.Size();
     const int along = size.x > size.z ? 0 : 2;
-    const std::size_t half = triangles.size() / 2;
     // Stable, so that faces keep the order they were written in and share their vertices.
-    std::ranges::stable_sort(triangles, {},
-                             [along](const Triangle& triangle) { return std::floor(triangle.centre[along]); });
-    Split(triangles.first(half), limit, mesh, chunks);
-    Split(triangles.subspan(half), limit, mesh, chunks);
+    std::ranges::stable_sort(items, {}, [along](const Item& item) { return std::floor(item.centre[along]); });
+    std::size_t half = 0;
+    for (std::size_t weight = 0; half + 1 < items.size() && 2 * weight < total; ++half) weight += items[half].weight;
+    half = std::max<std::size_t>(half, 1);
+    Split(items.first(half), limit, emit);
+    Split(items.subspan(half), limit, emit);
 }
 
 bool CanMerge(const MeshDraw& draw) {
@@ -63,16 +79,66 @@ std::size_t FingerprintOf(const std::vector<MeshDraw>& draws) {
 
 }  // namespace
 
-std::vector<MeshChunk> SortIntoChunks(Mesh& mesh, std::size_t triangleLimit) {
-    std::vector<Triangle> triangles;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        Triangle& triangle =
-            triangles.emplace_back(Triangle{{}, {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]}});
-        for (const std::uint32_t index : triangle.indices) triangle.centre += mesh.vertices[index].position / 3.0f;
+std::vector<MeshChunk> SortIntoChunks(const Mesh& full, const Mesh& coarse, std::size_t triangleLimit, Mesh& merged) {
+    const bool matched = coarse.pieceCount == full.pieceCount;
+    const Mesh& other = matched ? coarse : full;
+    const auto coarseStart = static_cast<std::uint32_t>(full.vertices.size());
+    merged.vertices = full.vertices;
+    merged.vertices.insert(merged.vertices.end(), other.vertices.begin(), other.vertices.end());
+    merged.indices.clear();
+
+    std::vector<Piece> pieces(full.pieceCount);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(full.TriangleCount()); ++i) {
+        Piece& piece = pieces[full.PieceOf(i)];
+        piece.full.push_back(i);
+        piece.centre += CentreOf(full, i);
     }
-    mesh.indices.clear();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(other.TriangleCount()); ++i)
+        pieces[other.PieceOf(i)].coarse.push_back(i);
+
+    // A piece with as many triangles at both details looks alike at both, and may be split anywhere.
+    std::vector<Triangle> alike;
+    std::vector<Piece> differing;
+    for (Piece& piece : pieces) {
+        if (piece.full.size() == piece.coarse.size()) {
+            for (const std::size_t i : piece.full) alike.push_back({CentreOf(full, i), 1, Corners(full, i)});
+        } else {
+            piece.weight = piece.full.size();
+            piece.centre /= static_cast<float>(std::max<std::size_t>(piece.weight, 1));
+            differing.push_back(std::move(piece));
+        }
+    }
+
     std::vector<MeshChunk> chunks;
-    Split(triangles, triangleLimit, mesh, chunks);
+    const auto add = [&](const Mesh& mesh, std::size_t triangle, std::uint32_t offset, MeshChunk& chunk) {
+        for (const std::uint32_t index : Corners(mesh, triangle)) {
+            merged.indices.push_back(index + offset);
+            chunk.bounds.Include(mesh.vertices[index].position);
+        }
+    };
+    Split(std::span(alike), triangleLimit, [&](std::span<Triangle> triangles) {
+        MeshChunk& chunk = chunks.emplace_back(MeshChunk{{merged.indices.size(), 3 * triangles.size()}});
+        chunk.coarse = chunk.full;
+        for (const Triangle& triangle : triangles) {
+            for (const std::uint32_t index : triangle.indices) {
+                merged.indices.push_back(index);
+                chunk.bounds.Include(full.vertices[index].position);
+            }
+        }
+    });
+    Split(std::span(differing), triangleLimit, [&](std::span<Piece> share) {
+        MeshChunk& chunk = chunks.emplace_back();
+        chunk.full.first = merged.indices.size();
+        for (const Piece& piece : share) {
+            for (const std::size_t i : piece.full) add(full, i, 0, chunk);
+        }
+        chunk.coarse.first = merged.indices.size();
+        chunk.full.count = chunk.coarse.first - chunk.full.first;
+        for (const Piece& piece : share) {
+            for (const std::size_t i : piece.coarse) add(other, i, coarseStart, chunk);
+        }
+        chunk.coarse.count = merged.indices.size() - chunk.coarse.first;
+    });
     return chunks;
 }
 
@@ -80,12 +146,20 @@ SceneryBatch::SceneryBatch() = default;
 
 SceneryBatch::~SceneryBatch() = default;
 
-void SceneryBatch::Merge(std::vector<MeshDraw>& draws) {
+void SceneryBatch::Merge(DrawList& list) {
+    std::vector<MeshDraw>& draws = list.meshes;
     const std::size_t now = FingerprintOf(draws);
     const auto mergeable = std::stable_partition(draws.begin(), draws.end(), std::not_fn(CanMerge));
     if (std::exchange(fingerprint, now) != now) Rebuild({mergeable, draws.end()});
     draws.erase(mergeable, draws.end());
-    draws.insert(draws.end(), chunks.begin(), chunks.end());
+    for (const Chunk& chunk : chunks) {
+        MeshDraw& draw = draws.emplace_back(chunk.draw);
+        // Scenery is made of plain forms, which lose little more at the far detail.
+        draw.detail = std::min(list.DetailFor(draw.bounds), Detail::Coarse);
+        const IndexRun& run = draw.detail == Detail::Coarse ? chunk.coarse : chunk.full;
+        draw.firstIndex = run.first;
+        draw.indexCount = run.count;
+    }
 }
 
 void SceneryBatch::Rebuild(std::span<MeshDraw> draws) {
@@ -95,20 +169,22 @@ void SceneryBatch::Rebuild(std::span<MeshDraw> draws) {
         const auto kind = KindOf(draws[0]);
         const std::span rest =
             std::ranges::stable_partition(draws, [&](const MeshDraw& draw) { return KindOf(draw) == kind; });
-        Mesh mesh;
-        for (const MeshDraw& draw : draws.first(draws.size() - rest.size()))
-            mesh.Append(draw.model->GetMesh(), draw.matrix);
-        const std::vector<MeshChunk> runs = SortIntoChunks(mesh, chunkTriangles);
-        meshes.push_back(mesh.Upload());
+        Mesh full, coarse, merged;
+        for (const MeshDraw& draw : draws.first(draws.size() - rest.size())) {
+            full.Append(draw.model->GetMesh(), draw.matrix);
+            coarse.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
+        }
+        const std::vector<MeshChunk> runs = SortIntoChunks(full, coarse, chunkTriangles, merged);
+        meshes.push_back(merged.Upload());
         for (const MeshChunk& run : runs) {
-            chunks.push_back({.material = draws[0].material,
-                              .layer = draws[0].layer,
-                              .castsShadow = draws[0].castsShadow,
-                              .isScenery = true,
-                              .bounds = run.bounds,
-                              .merged = meshes.back().get(),
-                              .firstIndex = run.firstIndex,
-                              .indexCount = run.indexCount});
+            chunks.push_back({.draw = {.material = draws[0].material,
+                                       .layer = draws[0].layer,
+                                       .castsShadow = draws[0].castsShadow,
+                                       .isScenery = true,
+                                       .bounds = run.bounds,
+                                       .merged = meshes.back().get()},
+                              .full = run.full,
+                              .coarse = run.coarse});
         }
         draws = rest;
     }

@@ -8,15 +8,25 @@
 
 namespace duskline {
 
-/// A run of a mesh's triangles that lie close together.
+/// A run of indices into a merged mesh.
+struct IndexRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+/// Triangles that lie close together and can be culled as one, at each detail. Where the pieces look alike at both,
+/// the two runs are the same.
 struct MeshChunk {
-    std::size_t firstIndex = 0;
-    std::size_t indexCount = 0;
+    IndexRun full;
+    IndexRun coarse;
     Bounds bounds;
 };
 
-/// Reorders the triangles into chunks of at most that many, which can be culled one by one.
-std::vector<MeshChunk> SortIntoChunks(Mesh& mesh, std::size_t triangleLimit);
+/// Merges the full and the coarse meshes of the same models, whose pieces are numbered alike, into one mesh whose
+/// indices are sorted into chunks of at most about `triangleLimit` triangles. A piece is never split between chunks,
+/// so that a chunk shows the same surfaces at either detail; a piece larger than a chunk that looks alike at both
+/// details is split by its triangles.
+std::vector<MeshChunk> SortIntoChunks(const Mesh& full, const Mesh& coarse, std::size_t triangleLimit, Mesh& merged);
 
 /// Keeps the still scenery merged, and merges it anew when any of it comes or goes.
 class SceneryBatch {
@@ -24,17 +34,23 @@ public:
     SceneryBatch();
     ~SceneryBatch();
 
-    /// Replaces the draws that can be merged by the chunks they make.
-    void Merge(std::vector<MeshDraw>& draws);
+    /// Replaces the list's draws that can be merged by the chunks they make, each at the detail its view wants.
+    void Merge(DrawList& list);
     /// Changes whenever the scenery does.
     std::size_t Fingerprint() const { return fingerprint; }
 
 private:
+    struct Chunk {
+        MeshDraw draw;
+        IndexRun full;
+        IndexRun coarse;
+    };
+
     void Rebuild(std::span<MeshDraw> draws);
 
     std::size_t fingerprint = 0;
     std::vector<std::unique_ptr<GpuMesh>> meshes;
-    std::vector<MeshDraw> chunks;
+    std::vector<Chunk> chunks;
 };
 
 }  // namespace duskline

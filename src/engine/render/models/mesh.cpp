@@ -42,9 +42,13 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix) {
         vertex.bones = {boneNumbers[vertex.bones[0]], boneNumbers[vertex.bones[1]]};
         vertices.push_back(vertex);
     }
+    pieces.resize(indices.size() / 3, 0);
     for (std::size_t i = 0; i < other.indices.size(); ++i) {
         indices.push_back(first + other.indices[mirrored ? i + 2 - 2 * (i % 3) : i]);
     }
+    for (std::size_t triangle = 0; triangle < other.indices.size() / 3; ++triangle)
+        pieces.push_back(pieceCount + other.PieceOf(triangle));
+    pieceCount += other.pieceCount;
 }
 
 std::uint8_t Mesh::AddBone(const std::string& name) {

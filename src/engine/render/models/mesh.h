@@ -44,6 +44,10 @@ struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<std::string> bones;
+    /// For each triangle, the piece it was built from: one shape of a model, in one place. Empty when the whole mesh
+    /// is one piece. A model's pieces are numbered alike at every detail.
+    std::vector<std::uint32_t> pieces;
+    std::uint32_t pieceCount = 1;
 
     /// Adds a copy of `other`, which stays right side out under a mirroring matrix. Bones are matched by name.
     void Append(const Mesh& other, const Mat4& matrix);
@@ -52,6 +56,7 @@ struct Mesh {
 
     Bounds Measure() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    std::uint32_t PieceOf(std::size_t triangle) const { return pieces.empty() ? 0 : pieces[triangle]; }
     std::unique_ptr<GpuMesh> Upload() const;
 };
 

@@ -37,6 +37,22 @@ const Mesh& Model::GetMesh() {
     return *mesh;
 }
 
+const Mesh& Model::GetMesh(Detail detail) {
+    if (detail == Detail::Full) return GetMesh();
+    const Mesh& finer = GetMesh(static_cast<Detail>(static_cast<int>(detail) - 1));
+    std::optional<std::unique_ptr<Mesh>>& built = coarser[static_cast<std::size_t>(detail) - 1];
+    if (!built) {
+        // It must stand in for the full mesh: the same pieces and the same bones, with far fewer triangles.
+        constexpr float worthwhileShare = 0.85f;
+        auto coarse = std::make_unique<Mesh>(BuildMesh(*recipe, {}, detail));
+        const bool alike = coarse->pieceCount == mesh->pieceCount && coarse->bones == mesh->bones;
+        const bool smaller =
+            static_cast<float>(coarse->TriangleCount()) < worthwhileShare * static_cast<float>(finer.TriangleCount());
+        built = alike && smaller ? std::move(coarse) : nullptr;
+    }
+    return *built ? **built : finer;
+}
+
 const Bounds& Model::GetBounds() {
     GetMesh();
     return bounds;
@@ -47,9 +63,12 @@ const std::vector<Bounds>& Model::GetBoneBounds() {
     return boneBounds;
 }
 
-const GpuMesh& Model::Uploaded() {
-    if (!uploaded) uploaded = GetMesh().Upload();
-    return *uploaded;
+const GpuMesh& Model::Uploaded(Detail detail) {
+    const Mesh& wanted = GetMesh(detail);
+    auto slot = static_cast<std::size_t>(detail);
+    while (slot > 0 && &GetMesh(static_cast<Detail>(slot - 1)) == &wanted) --slot;
+    if (!uploaded[slot]) uploaded[slot] = wanted.Upload();
+    return *uploaded[slot];
 }
 
 }  // namespace duskline

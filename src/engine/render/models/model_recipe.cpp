@@ -9,7 +9,8 @@
 namespace duskline {
 namespace {
 
-constexpr float smoothCosine = 0.45f;
+/// Smooth round shapes have faces that meet at up to 63 degrees; coarse ones, 72, and far ones, 90.
+constexpr std::array smoothCosines{0.45f, 0.2f, -0.1f};
 constexpr float flatCosine = 0.9995f;
 constexpr float standingGroundShade = 0.3f;
 
@@ -45,12 +46,12 @@ void Bind(MeshVertex& vertex, const std::string& bone, Mesh& mesh) {
 /// Turns one shape into coloured triangles, sharing a corner's vertex between the faces that are smooth there.
 class ShapePainter {
 public:
-    ShapePainter(const Shape& shape, const PartSurface& surface, const Palette& swaps, bool smooth)
+    ShapePainter(const Shape& shape, const PartSurface& surface, const Palette& swaps, float creaseCosine)
         : shape(shape),
           surface(surface),
           bottom(surface.color.With(swaps)),
           top(surface.fade.value_or(surface.color).With(swaps)),
-          creaseCosine(smooth ? smoothCosine : flatCosine),
+          creaseCosine(creaseCosine),
           normalsAt(shape.corners.size()),
           verticesAt(shape.corners.size()) {
         for (const auto& face : shape.faces) {
@@ -110,6 +111,30 @@ private:
     Mesh mesh;
 };
 
+/// At the far detail, a shape no larger than this covers a pixel or two, and is left out.
+constexpr float farSmallest = 0.05f;
+
+void LeaveOutSmallPieces(Mesh& mesh, float smallest) {
+    std::vector<Bounds> pieces(mesh.pieceCount);
+    const std::size_t triangles = mesh.indices.size() / 3;
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i)
+        pieces[mesh.PieceOf(i / 3)].Include(mesh.vertices[mesh.indices[i]].position);
+    const auto small = [&](std::size_t triangle) {
+        const Vec3 size = pieces[mesh.PieceOf(triangle)].Size();
+        return std::max({size.x, size.y, size.z}) < smallest;
+    };
+    std::size_t kept = 0;
+    for (std::size_t triangle = 0; triangle < triangles; ++triangle) {
+        if (small(triangle)) continue;
+        std::copy_n(mesh.indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle), 3,
+                    mesh.indices.begin() + static_cast<std::ptrdiff_t>(3 * kept));
+        if (!mesh.pieces.empty()) mesh.pieces[kept] = mesh.pieces[triangle];
+        ++kept;
+    }
+    mesh.indices.resize(3 * kept);
+    if (!mesh.pieces.empty()) mesh.pieces.resize(kept);
+}
+
 /// Included models arrive already darkened, so they are kept apart from the recipe's own shapes.
 struct Geometry {
     Mesh own;
@@ -126,15 +151,17 @@ struct Geometry {
     }
 };
 
+Mesh BuildWhole(const ModelRecipe& recipe, const Palette& swaps, Detail detail);
+
 class PartBuilder {
 public:
-    explicit PartBuilder(const Palette& swaps) : swaps(swaps) {}
+    PartBuilder(const Palette& swaps, Detail detail) : swaps(swaps), detail(detail) {}
 
     void AddTo(Geometry& whole, const ModelPart& part) {
         const Geometry one = BuildOne(part);
         Geometry mirrored;
         Geometry& target = part.mirrors.empty() ? whole : mirrored;
-        for (const Mat4& place : part.places) target.Append(one, place, 1 + part.surface.vary * dice.Signed());
+        for (const Mat4& place : part.places) target.Append(one, place, 1 + part.surface.vary * copyDice.Signed());
         for (const char axis : part.mirrors) {
             AddMirrorImage(mirrored.own, axis);
             AddMirrorImage(mirrored.included, axis);
@@ -152,17 +179,18 @@ private:
     }
 
     Mesh BuildShape(const ModelPart& part) {
-        Shape shape = part.shape();
+        Shape shape = part.shape(detail);
         const Vec3 lift{0, part.standsOnBase ? -shape.Bottom() : 0, 0};
-        for (Shape::Corner& corner : shape.corners) corner.position += lift + dice.InCube() * part.roughness;
+        for (Shape::Corner& corner : shape.corners) corner.position += lift + shapeDice.InCube() * part.roughness;
         const bool smooth = part.surface.smooth.value_or(part.isRound && part.roughness == 0);
-        return ShapePainter(shape, part.surface, swaps, smooth).Paint(dice);
+        const float crease = smooth ? smoothCosines[static_cast<std::size_t>(detail)] : flatCosine;
+        return ShapePainter(shape, part.surface, swaps, crease).Paint(shapeDice);
     }
 
     Mesh BuildIncluded(const ModelPart& part) const {
         Palette inner = swaps;
         for (const auto& [name, paint] : part.swaps) inner[name] = paint.With(swaps);
-        Mesh mesh = BuildMesh(*part.included, inner);
+        Mesh mesh = BuildWhole(*part.included, inner, detail);
         for (MeshVertex& vertex : mesh.vertices) {
             if (vertex.bones[0] == 0 && !part.surface.bones.empty()) Bind(vertex, part.surface.bones[0], mesh);
         }
@@ -170,20 +198,16 @@ private:
     }
 
     const Palette& swaps;
-    Dice dice{1};
+    Detail detail;
+    /// Copies draw on dice of their own, so that they are shaded alike at every detail.
+    Dice copyDice{1};
+    Dice shapeDice{2};
 };
 
-}  // namespace
-
-Color Paint::With(const Palette& swaps) const {
-    const auto swapped = swaps.find(name);
-    const Color base = swapped != swaps.end() ? swapped->second : color;
-    return {base.r * shade, base.g * shade, base.b * shade, 1};
-}
-
-Mesh BuildMesh(const ModelRecipe& recipe, const Palette& swaps) {
+/// All of a model, with what is small at the far detail still there: it may be part of a larger model.
+Mesh BuildWhole(const ModelRecipe& recipe, const Palette& swaps, Detail detail) {
     Geometry geometry;
-    PartBuilder(swaps).AddTo(geometry, recipe.root);
+    PartBuilder(swaps, detail).AddTo(geometry, recipe.root);
     Mesh mesh = std::move(geometry.own);
     const std::size_t ownCount = mesh.vertices.size();
     mesh.Append(geometry.included, Mat4(1));
@@ -194,6 +218,20 @@ Mesh BuildMesh(const ModelRecipe& recipe, const Palette& swaps) {
     DarkenCreases(mesh, ownCount, recipe.crease);
     DarkenNearGround(own, std::clamp(0.6f * bounds.max.y, 0.1f, 3.0f),
                      recipe.ground.value_or(stands ? standingGroundShade : 0));
+    return mesh;
+}
+
+}  // namespace
+
+Color Paint::With(const Palette& swaps) const {
+    const auto swapped = swaps.find(name);
+    const Color base = swapped != swaps.end() ? swapped->second : color;
+    return {base.r * shade, base.g * shade, base.b * shade, 1};
+}
+
+Mesh BuildMesh(const ModelRecipe& recipe, const Palette& swaps, Detail detail) {
+    Mesh mesh = BuildWhole(recipe, swaps, detail);
+    if (detail == Detail::Far) LeaveOutSmallPieces(mesh, farSmallest);
     return mesh;
 }
 

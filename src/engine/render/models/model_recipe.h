@@ -43,7 +43,7 @@ struct PartSurface {
 
 /// A shape, another model or a group, and everywhere it is put.
 struct ModelPart {
-    std::function<Shape()> shape;
+    std::function<Shape(Detail)> shape;
     bool isRound = false;
     bool standsOnBase = false;
     float roughness = 0;
@@ -68,7 +68,7 @@ struct ModelRecipe {
     std::optional<float> ground;
 };
 
-/// The same recipe and swaps always give the same mesh.
-Mesh BuildMesh(const ModelRecipe& recipe, const Palette& swaps = {});
+/// The same recipe, swaps and detail always give the same mesh.
+Mesh BuildMesh(const ModelRecipe& recipe, const Palette& swaps = {}, Detail detail = Detail::Full);
 
 }  // namespace duskline

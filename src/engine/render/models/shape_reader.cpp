@@ -3,10 +3,14 @@
 namespace duskline {
 namespace {
 
-using MakeShape = std::function<Shape()>;
+using MakeShape = std::function<Shape(Detail)>;
 using Numbers = std::vector<float>;
 
 constexpr int fewestSmoothSides = 7;
+
+float BevelAt(Detail detail, float bevel) {
+    return detail == Detail::Full ? bevel : 0;
+}
 
 template <class T>
 T Take(Fields& fields, std::string_view name, T value = {}) {
@@ -22,29 +26,40 @@ public:
     MakeShape Box() {
         const Vec3 size = Take<Vec3>(fields, "box");
         if (!Check(std::min({size.x, size.y, size.z}) > 0, "box", "every side must be above 0")) return {};
-        return Laid(std::bind(BoxShape, size, Bevel(), Take(fields, "taper", Vec2(1)), Take<Vec2>(fields, "shear")));
+        return Laid([size, bevel = Bevel(), taper = Take(fields, "taper", Vec2(1)),
+                     shear = Take<Vec2>(fields, "shear")](Detail detail) {
+            return BoxShape(size, BevelAt(detail, bevel), taper, shear);
+        });
     }
 
     MakeShape Sphere() {
-        return Laid(std::bind(SphereShape, Take<Vec3>(fields, "sphere"), Sides(10), Take(fields, "dome", false)));
+        return Laid([radii = Take<Vec3>(fields, "sphere"), sides = Sides(10), dome = Take(fields, "dome", false)](
+                        Detail detail) { return SphereShape(radii, SidesAt(detail, sides), dome); });
     }
 
     MakeShape Cylinder() {
         const Numbers n = Take<Numbers>(fields, "cylinder");
         if (!Check(n.size() == 2 || n.size() == 3, "cylinder", "expected [r, h] or [r, h, rTop]")) return {};
-        return Laid(std::bind(CylinderShape, n[0], n[1], n[n.size() == 3 ? 2 : 0], Bevel(),
-                              Take(fields, "hollow", 0.0f), Sides(10), Arc()));
+        return Laid(
+            [n, bevel = Bevel(), hollow = Take(fields, "hollow", 0.0f), sides = Sides(10), arc = Arc()](Detail detail) {
+                return CylinderShape(n[0], n[1], n[n.size() == 3 ? 2 : 0], BevelAt(detail, bevel), hollow,
+                                     SidesAt(detail, sides), arc);
+            });
     }
 
     MakeShape Torus() {
         const Vec2 radii = Take<Vec2>(fields, "torus");
-        return Laid(std::bind(TorusShape, radii.x, radii.y, Sides(12), Arc()));
+        return Laid([radii, sides = Sides(12), arc = Arc()](Detail detail) {
+            return TorusShape(radii.x, radii.y, SidesAt(detail, sides), arc);
+        });
     }
 
     MakeShape Lathe() {
         const auto outline = Take<std::vector<Vec2>>(fields, "lathe");
         if (!Check(outline.size() >= 2, "lathe", "needs two points or more")) return {};
-        return Laid(std::bind(LatheShape, outline, Sides(10), Arc()));
+        return Laid([outline, sides = Sides(10), arc = Arc()](Detail detail) {
+            return LatheShape(outline, SidesAt(detail, sides), arc);
+        });
     }
 
     MakeShape Limb() {
@@ -55,7 +70,8 @@ public:
         if (!Check(points.size() >= 2, "limb", "needs two points or more")) return {};
         const std::size_t bones = part.surface.bones.size();
         if (!Check(bones <= 1 || bones == points.size(), "limb", "needs one bone, or one for each point")) return {};
-        return std::bind(LimbShape, points, Sides(8), Take(fields, "squash", 1.0f), ends == "round");
+        return [points, sides = Sides(8), squash = Take(fields, "squash", 1.0f), round = ends == "round"](
+                   Detail detail) { return LimbShape(points, SidesAt(detail, sides), squash, round); };
     }
 
     MakeShape Extrude() {
@@ -63,10 +79,14 @@ public:
         float depth = 0;
         fields.Required("depth", depth);
         if (!Check(outline.size() >= 3, "extrude", "needs three points or more")) return {};
-        return Faced(std::bind(ExtrudedShape, outline, depth, Bevel()));
+        return Faced([outline, depth, bevel = Bevel()](Detail detail) {
+            return ExtrudedShape(outline, depth, BevelAt(detail, bevel));
+        });
     }
 
-    MakeShape Quad() { return Faced(std::bind(QuadShape, Take<Vec2>(fields, "quad"))); }
+    MakeShape Quad() {
+        return Faced([size = Take<Vec2>(fields, "quad")](Detail) { return QuadShape(size); });
+    }
 
     MakeShape Terrain() {
         const Vec2 cells = Take(fields, "cells", Vec2(8));
@@ -74,8 +94,9 @@ public:
         if (!Check(std::min({cells.x, cells.y, patchSize * 100}) >= 1, "terrain",
                    "needs cells and patches of some size"))
             return {};
-        return std::bind(TerrainShape, Take<Vec2>(fields, "terrain"), RoundToInt(cells.x), RoundToInt(cells.y),
-                         patchSize, Take(fields, "hills", 0.0f));
+        return [size = Take<Vec2>(fields, "terrain"), cells, patchSize, hills = Take(fields, "hills", 0.0f)](Detail) {
+            return TerrainShape(size, RoundToInt(cells.x), RoundToInt(cells.y), patchSize, hills);
+        };
     }
 
 private:
@@ -112,8 +133,8 @@ private:
 
     static MakeShape Turned(MakeShape make, Vec3 degrees) {
         if (degrees == Vec3()) return make;
-        return [make = std::move(make), turn = FromEuler(degrees)] {
-            Shape shape = make();
+        return [make = std::move(make), turn = FromEuler(degrees)](Detail detail) {
+            Shape shape = make(detail);
             for (Shape::Corner& corner : shape.corners) corner.position = turn * corner.position;
             return shape;
         };

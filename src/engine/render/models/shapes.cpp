@@ -157,6 +157,15 @@ Shape PlainBox(Vec3 half) {
 
 }  // namespace
 
+int SidesAt(Detail detail, int sides) {
+    switch (detail) {
+        case Detail::Full: return sides;
+        case Detail::Coarse: return sides < 7 ? sides : std::max(5, (sides + 1) / 2);
+        case Detail::Far: return sides < 5 ? sides : std::max(4, (sides + 2) / 3);
+    }
+    return sides;
+}
+
 Vec3 Shape::AreaNormal(const std::vector<int>& face) const {
     const Vec3 first = corners[face[0]].position;
     Vec3 sum{};

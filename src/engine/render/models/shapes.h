@@ -6,6 +6,14 @@
 
 namespace duskline {
 
+/// How finely a model is built. `Coarse` is for models seen from afar: round shapes have about half their sides, and
+/// nothing is bevelled. `Far` is for models a few dozen pixels high, whose round shapes have four sides. Every part is
+/// still there at each detail, in the same order, with the same bones.
+enum class Detail { Full, Coarse, Far };
+
+/// The sides that a round shape with `sides` has at that detail.
+int SidesAt(Detail detail, int sides);
+
 /// The bare form of one part of a model: corners, and convex faces that are clockwise seen from outside.
 struct Shape {
     struct Corner {

@@ -5,6 +5,17 @@
 #include "engine/core/game_time.h"
 
 namespace duskline {
+namespace {
+
+/// Longer than the device takes to ease a change of level, whatever the length of its updates.
+constexpr float settleSeconds = 0.1f;
+
+/// Whether the game's pause holds it where it is.
+bool IsHeld(const SoundSource& source) {
+    return source.PausesWithGame() && Time::Scale() == 0;
+}
+
+}  // namespace
 
 template <class Predicate>
 void Mixer::EndPlaybacks(Predicate isOver) {
@@ -16,14 +27,18 @@ void Mixer::EndPlaybacks(Predicate isOver) {
 }
 
 void Mixer::Connect(std::unique_ptr<Speaker> value) {
-    for (Playback& playback : playbacks) playback.channel.reset();
+    for (Playback& playback : playbacks) {
+        playback.channel.reset();
+        playback.silenced = false;
+        playback.settling = 0;
+    }
     releases.clear();
     speaker = std::move(value);
 }
 
 void Mixer::Start(Ref<SoundSource> source) {
     EndPlaybacks([&](const Playback& playback) { return playback.source == source; });
-    Follow(playbacks.emplace_back(Playback{source}));
+    Follow(playbacks.emplace_back(Playback{source}), 0);
 }
 
 void Mixer::Step(Phase phase) {
@@ -41,23 +56,35 @@ void Mixer::OnSuspend(bool suspended) {
 bool Mixer::Advance(Playback& playback) {
     SoundSource* source = playback.source.Get();
     if (!source || source->state == SoundSource::State::Stopped) return false;
-    Follow(playback);
+    Follow(playback, Time::RealDelta());
     const bool awaitsSamples = speaker && !source->sound->ReadySamples();
-    if (!source->IsPlaying() || awaitsSamples) return true;
+    if (!source->IsPlaying() || IsHeld(*source) || awaitsSamples) return true;
     playback.position += Time::RealDelta() * source->pitch;
     if (source->loop || playback.position < source->sound->Seconds()) return true;
     source->Stop();
     return false;
 }
 
-void Mixer::Follow(Playback& playback) {
+void Mixer::Follow(Playback& playback, float seconds) {
     if (!speaker) return;
     const SoundSource& source = *playback.source;
     if (!playback.channel) playback.channel = speaker->Open(source.sound.Shared());
     if (!playback.channel) return;
     const float scale = source.followsMixerVolume ? volume : 1;
-    playback.channel->Adjust(scale * source.volume * source.sound->Recipe().gain, source.pitch, source.loop);
-    playback.channel->SetPaused(!source.IsPlaying() || Runtime::Current().IsSuspended());
+    const float gain = scale * source.volume * source.sound->Recipe().gain;
+    // Sent away, the game has no frames left to ease it down in.
+    if (Runtime::Current().IsSuspended()) return playback.channel->SetPaused(true);
+    const bool heard = source.IsPlaying() && !IsHeld(source);
+    if (heard == playback.silenced) {
+        playback.silenced = !heard;
+        // A channel that has not started has nothing to ease down.
+        playback.settling = heard || !playback.channel->IsPaused() ? settleSeconds : 0;
+    } else {
+        playback.settling -= seconds;
+    }
+    const bool settled = playback.settling <= 0;
+    playback.channel->Adjust(heard && settled ? gain : 0, source.pitch, source.loop);
+    playback.channel->SetPaused(!heard && settled);
 }
 
 }  // namespace duskline

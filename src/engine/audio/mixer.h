@@ -31,6 +31,11 @@ private:
         /// Seconds into the sound.
         float position = 0;
         std::unique_ptr<Speaker::Channel> channel;
+        /// Whether it was last silenced, to pause. Cut off or started at once, a channel clicks: it is paused only
+        /// once it has eased down to silence, and comes up to its level only once it has resumed in silence.
+        bool silenced = false;
+        /// Real seconds left until the level settles at silence, after a pause or a resume.
+        float settling = 0;
     };
 
     /// A channel that is dying away: cut off at once, it would click.
@@ -43,7 +48,8 @@ private:
     void EndPlaybacks(Predicate isOver);
     /// False once it is over.
     bool Advance(Playback& playback);
-    void Follow(Playback& playback);
+    /// `seconds` have passed since the last time.
+    void Follow(Playback& playback, float seconds);
 
     std::unique_ptr<Speaker> speaker;
     float volume = 1;

@@ -6,7 +6,8 @@
 
 namespace duskline {
 
-/// Plays one sound at a time, on real time, until it is disabled or its object deactivated.
+/// Plays one sound at a time, on real time, until it is disabled or its object deactivated. While the game is paused
+/// (a time scale of 0) it holds where it is, still counted as playing, and goes on from there afterwards.
 /// It behaves the same with no audio device, only silently.
 class SoundSource final : public Component {
 public:
@@ -32,6 +33,10 @@ public:
     /// Whether the mixer's volume scales it: true, unless its own volume already holds the player's choice.
     bool FollowsMixerVolume() const { return followsMixerVolume; }
     void SetFollowsMixerVolume(bool value) { followsMixerVolume = value; }
+    /// Whether it holds while the game is paused: true, unless it is heard over the pause, as the interface and the
+    /// music are.
+    bool PausesWithGame() const { return pausesWithGame; }
+    void SetPausesWithGame(bool value) { pausesWithGame = value; }
 
 private:
     friend class Mixer;
@@ -47,6 +52,7 @@ private:
     bool loop = false;
     bool playOnEnable = false;
     bool followsMixerVolume = true;
+    bool pausesWithGame = true;
     State state = State::Stopped;
 };
 

@@ -23,6 +23,7 @@ public:
         /// The device eases it down over a few milliseconds.
         void Mute();
         void SetPaused(bool value);
+        bool IsPaused() const { return paused; }
 
     private:
         unsigned source;

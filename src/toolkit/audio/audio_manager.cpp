@@ -28,6 +28,8 @@ void AudioManager::OnCreate() {
         for (int i = 0; i < entry.SourceCount; ++i) {
             const Ref<SoundSource> source = SceneObject::Create("Source", GetTransform())->Add<SoundSource>();
             source->SetFollowsMixerVolume(false);
+            // A tap on the settings panel, or the music, must be heard while the game is paused.
+            source->SetPausesWithGame(false);
             entry.AudioSources.push_back(source);
         }
     }

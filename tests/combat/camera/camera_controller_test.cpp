@@ -1,7 +1,10 @@
 #include "combat/camera/camera_controller.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/camera/virtual_camera.h"
+#include "lobby/settings/setting_menu.h"
 #include "support/combat_test.h"
+#include "toolkit/audio/audio_manager.h"
 
 namespace duskline {
 namespace {
@@ -28,6 +31,26 @@ TEST_F(CameraControllerTest, APauseHoldsASlowMotionWhichThenRunsItsCourse) {
     Player().DestroyObject();
     Frames();
     EXPECT_EQ(Time::Scale(), 1) << "the next scene must not start slowed";
+}
+
+TEST_F(CameraControllerTest, TheSettingsPanelHoldsTheSoundsThatObjectsCarryButPlaysItsOwnTap) {
+    AddFile("sounds/hum.yaml", "{seconds: 1, layers: [{wave: Sine, hold: 0.9}]}");
+    StartInCover();
+    const Ref<SoundSource> engine = Spawn<SoundSource>("SoundSource: {sound: hum}");
+    engine->Play();
+    RunFor(0.5f);
+
+    Game().settingMenu->Show();
+    EXPECT_TRUE(AudioManager::Instance->IsPlaying(AudioID::UIClick));
+    RunFor(2);
+    EXPECT_TRUE(engine->IsPlaying());
+    EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::UIClick)) << "the tap plays out while the game waits";
+
+    Game().settingMenu->Hide();
+    RunFor(0.4f);
+    EXPECT_TRUE(engine->IsPlaying()) << "it goes on from where it was held";
+    RunFor(0.2f);
+    EXPECT_FALSE(engine->IsPlaying());
 }
 
 TEST_F(CameraControllerTest, StandingUpToFireKeepsTheLineOfSightAndLeavesNoZoomOrShakeBehind) {

@@ -1,5 +1,7 @@
 #include "engine/audio/sound_source.h"
 
+#include <ranges>
+#include <span>
 #include <thread>
 
 #include "engine/audio/mixer.h"
@@ -11,7 +13,7 @@ namespace {
 class SoundSourceTest : public EngineTest {
 protected:
     SoundSourceTest() {
-        AddFile("sounds/hum.yaml", "{seconds: 1, layers: [{wave: Sine, hold: 0.9}]}");
+        AddFile("sounds/hum.yaml", "{seconds: 1, loop: true, layers: [{wave: Sine, pitch: [200], drone: true}]}");
         source = Spawn<SoundSource>("SoundSource: {sound: hum}");
     }
 
@@ -19,7 +21,7 @@ protected:
 };
 
 TEST_F(SoundSourceTest, WithNoDeviceItPlaysForTheSoundsLengthAtItsPitchOnRealTime) {
-    Time::SetScale(0);
+    Time::SetScale(0.25f);  // A slow motion does not draw it out.
     source->SetPitch(2);
     source->Play();
     RunFor(0.4f);
@@ -38,18 +40,37 @@ TEST_F(SoundSourceTest, WithNoDeviceItPlaysForTheSoundsLengthAtItsPitchOnRealTim
     EXPECT_FALSE(source->IsPlaying());
 }
 
-TEST_F(SoundSourceTest, TheDeviceFollowsVolumePauseSuspensionAndStop) {
+TEST_F(SoundSourceTest, TheDeviceFollowsVolumePauseTheGamesPauseSuspensionAndStop) {
     std::unique_ptr<Speaker> recorder = Speaker::OpenRecorder();
     ASSERT_TRUE(recorder);
     Speaker* const speaker = recorder.get();
+    constexpr int frameSamples = sampleRate / 60;
+    // As on a phone, the device plays a frame's worth between two frames.
+    const auto play = [&](int frames) {
+        Samples heard;
+        for (int i = 0; i < frames; ++i) {
+            Frames();
+            Samples frame(frameSamples);
+            speaker->Record(frame);
+            heard.insert(heard.end(), frame.begin(), frame.end());
+        }
+        return heard;
+    };
+    const auto peak = [](std::span<const float> samples) {
+        return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
+    };
     const auto loudness = [&] {
-        Frames();
-        Samples heard(2048);
-        speaker->Record(heard);  // A change of level is eased in over this much.
-        speaker->Record(heard);
-        return std::ranges::max(heard);
+        const Samples heard = play(12);  // A change of level settles in less.
+        return peak(std::span(heard).last(frameSamples));
+    };
+    // The largest step from one sample to the next: a click is a sudden one.
+    const auto steepest = [](const Samples& samples) {
+        float step = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) step = std::max(step, std::abs(samples[i] - samples[i - 1]));
+        return step;
     };
     Use<Mixer>().Connect(std::move(recorder));
+    source->SetLooping(true);
     source->Play();
     while (!source->GetSound()->ReadySamples()) std::this_thread::yield();
 
@@ -61,15 +82,30 @@ TEST_F(SoundSourceTest, TheDeviceFollowsVolumePauseSuspensionAndStop) {
     EXPECT_LT(loudness(), 0.001f);
     source->Resume();
     EXPECT_GT(loudness(), 0.1f);
+
+    Time::SetScale(0);
+    const Samples easing = play(12);
+    EXPECT_GT(peak(std::span(easing).first(256)), 0.1f) << "a pause eases down";
+    EXPECT_LT(steepest(easing), 0.05f) << "rather than clicks";
+    EXPECT_LT(peak(std::span(easing).last(frameSamples)), 0.001f);
+    source->SetPausesWithGame(false);
+    EXPECT_GT(loudness(), 0.1f);
+    source->SetPausesWithGame(true);
+    EXPECT_LT(loudness(), 0.001f);
+    Time::SetScale(1);
+    Samples resuming = play(12);
+    EXPECT_LT(peak(std::span(resuming).first(frameSamples)), 0.001f) << "it resumes in silence";
+    resuming.insert(resuming.begin(), 0);
+    EXPECT_LT(steepest(resuming), 0.05f) << "and eases up";
+    EXPECT_GT(peak(std::span(resuming).last(frameSamples)), 0.1f);
+
     runtime->Suspend();
     EXPECT_LT(loudness(), 0.001f);
     runtime->Resume();
     EXPECT_GT(loudness(), 0.1f);
     source->Stop();
-    Frames();
-    Samples tail(256);
-    speaker->Record(tail);
-    EXPECT_GT(std::ranges::max(tail), 0.1f) << "it fades, rather than clicks";
+    const Samples fading = play(1);
+    EXPECT_GT(peak(std::span(fading).first(256)), 0.1f) << "it fades, rather than clicks";
     EXPECT_LT(loudness(), 0.001f);
 }
 

@@ -15,6 +15,7 @@
 #include "lobby/gear/ui_inventory_gear_manager.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "support/game_test.h"
+#include "toolkit/audio/audio_manager.h"
 
 namespace duskline {
 namespace {
@@ -79,6 +80,15 @@ TEST_F(LobbyTest, ALeaguePeriodEndsOnceWithBothCountdownsRunning) {
     RunFor(20);
     EXPECT_EQ(board->MyProfile().currentLeague, LeagueType::SILVER);
     EXPECT_EQ(board->MyProfile().previousLeaugeSerial, finalRank);
+}
+
+TEST_F(LobbyTest, TheClimbsScrollEndsWithTheScreenThatPlaysIt) {
+    OpenLobby(3, 3);
+    LeaderboardAndLeagueManager::Instance->ShowLeaderboard(3, {});
+    ASSERT_TRUE(RunUntil([] { return AudioManager::Instance->IsPlaying(AudioID::Scroll); }, 10));
+    Scenes::FindObject("Lobby")->DestroyObject();
+    Frames(2);
+    EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::Scroll));
 }
 
 // The game places neither step, so no journey meets them.

@@ -160,7 +160,7 @@ void LeaderBoardManager::Climb(Ref<Profile> passed, int newSerial) {
     climb =
         tweens.Sequence()
             .Append(tweens.Scale(face, 1.1f, 0.3f))
-            .Call([] { PlaySound(AudioID::Scroll); })
+            .Call([this] { PlaySoundFor(this, AudioID::Scroll); })
             .Append(tweens.Value(from, static_cast<float>(newSerial), climbSeconds, count).WithEase(Ease::OutQuint))
             .Join(tweens.Value(scrollRect->VerticalPosition(), target, climbSeconds, scroll).WithEase(Ease::OutQuint))
             .Join(tweens.MoveLocalAxis(face, 1, 0, climbSeconds).WithEase(Ease::OutQuint))

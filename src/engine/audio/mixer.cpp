@@ -56,6 +56,10 @@ void Mixer::OnSuspend(bool suspended) {
 bool Mixer::Advance(Playback& playback) {
     SoundSource* source = playback.source.Get();
     if (!source || source->state == SoundSource::State::Stopped) return false;
+    if (source->playsFor.IsSet() && !source->playsFor.IsAlive()) {
+        source->Stop();
+        return false;
+    }
     Follow(playback, Time::RealDelta());
     const bool awaitsSamples = speaker && !source->sound->ReadySamples();
     if (!source->IsPlaying() || IsHeld(*source) || awaitsSamples) return true;

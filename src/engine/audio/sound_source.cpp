@@ -22,7 +22,12 @@ void SoundSource::OnEnable() {
 }
 
 void SoundSource::Play() {
-    if (!sound || !IsLive()) return;
+    PlayFor({});
+}
+
+void SoundSource::PlayFor(Lifetime owner) {
+    if (!sound || !IsLive() || (owner.IsSet() && !owner.IsAlive())) return;
+    playsFor = owner;
     state = State::Playing;
     Use<Mixer>().Start(this);
 }

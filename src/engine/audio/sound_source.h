@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/content/asset.h"
+#include "engine/core/owner.h"
 #include "engine/scene/component.h"
 
 namespace duskline {
@@ -13,6 +14,9 @@ class SoundSource final : public Component {
 public:
     /// Starts from the beginning. Does nothing without a sound, or while it is disabled or inactive.
     void Play();
+    /// Plays, and stops once the owner is gone: a source that sounds for another object, which may be destroyed
+    /// before it would stop the sound itself. Does nothing if the owner is gone already.
+    void PlayFor(Lifetime owner);
     void Stop();
     /// Holds it where it is. A paused source does not count as playing.
     void Pause();
@@ -54,6 +58,8 @@ private:
     bool followsMixerVolume = true;
     bool pausesWithGame = true;
     State state = State::Stopped;
+    /// Unset unless it plays for an owner.
+    Lifetime playsFor;
 };
 
 }  // namespace duskline

@@ -37,12 +37,16 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::Play(std::string_view audioType, float volume, float pitch) {
+    PlayFor({}, audioType, volume, pitch);
+}
+
+void AudioManager::PlayFor(Lifetime owner, std::string_view audioType, float volume, float pitch) {
     const AudioData* entry = Find(audioType);
     const Ref<SoundSource> source = GetAudioSource(audioType);
     if (!source) return;
     const AssetReference<Sound>& clip = entry->PickClip();
     if (entry->Group == AudioGroup::MUSIC) ChangeMusic(clip);
-    PlayWhenLoaded(*entry, source, clip, [=, this] {
+    PlayWhenLoaded(*entry, source, clip, owner, [=, this] {
         source->SetPitch(pitch >= 0 ? pitch : entry->PickPitch());
         source->SetVolume(GroupVolume(entry->Group) * (volume >= 0 ? volume : entry->Volume));
     });
@@ -52,7 +56,7 @@ void AudioManager::PlayZombieAmbience() {
     const AudioData* entry = Find(AudioID::ZombieAmbience);
     const Ref<SoundSource> source = GetAudioSource(AudioID::ZombieAmbience);
     if (!source) return;
-    PlayWhenLoaded(*entry, source, entry->PickClip(), [=, this] {
+    PlayWhenLoaded(*entry, source, entry->PickClip(), {}, [=, this] {
         const auto fade = [=, this](float share) {
             source->SetVolume(share * GroupVolume(entry->Group) * entry->Volume);
         };
@@ -63,18 +67,18 @@ void AudioManager::PlayZombieAmbience() {
 }
 
 void AudioManager::PlayWhenLoaded(const AudioData& entry, Ref<SoundSource> source, const AssetReference<Sound>& clip,
-                                  std::function<void()> prepare) {
+                                  Lifetime owner, std::function<void()> prepare) {
     CancelPendingPlay(source);
     PendingPlay* pending = pendingPlays.emplace_back(std::make_unique<PendingPlay>()).get();
     pending->source = source;
-    const auto start = [this, source, prepare, loop = entry.Loop](Asset<Sound> sound) {
+    const auto start = [this, source, prepare, owner, loop = entry.Loop](Asset<Sound> sound) {
         CancelPendingPlay(source);
         KillTweens(source);
         prepare();
         source->SetSound(std::move(sound));
         source->SetLooping(loop);
         source->SetActive(true);
-        source->Play();
+        source->PlayFor(owner);
         DeactivateIdleSources();
     };
     AssetManager::Instance->LoadAsset(clip, {pending, start});
@@ -175,6 +179,10 @@ void AudioManager::DeactivateIdleSources() {
 
 void PlaySound(std::string_view audioType, float volume, float pitch) {
     if (AudioManager::Instance) AudioManager::Instance->Play(audioType, volume, pitch);
+}
+
+void PlaySoundFor(Lifetime owner, std::string_view audioType) {
+    if (AudioManager::Instance) AudioManager::Instance->PlayFor(owner, audioType);
 }
 
 void StopSound(std::string_view audioType) {

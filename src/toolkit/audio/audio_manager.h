@@ -13,6 +13,9 @@ public:
 
     /// A negative volume or pitch means the entry's own. The play is dropped when the entry has no source to spare.
     void Play(std::string_view audioType, float volume = -1, float pitch = -1);
+    /// Plays, and stops once the owner is gone, as a loop that the owner plays must: it may be destroyed before it
+    /// stops the loop itself.
+    void PlayFor(Lifetime owner, std::string_view audioType, float volume = -1, float pitch = -1);
     /// Stopping and pausing also cancel plays that wait for their clip.
     void Stop(std::string_view audioType);
     void Pause(std::string_view audioType);
@@ -53,9 +56,10 @@ private:
     const AudioData* Find(std::string_view audioType) const;
     float GroupVolume(AudioGroup audioGroup) const;
     bool IsBusy(Ref<SoundSource> source) const;
-    /// Plays the clip on the source once it is loaded, after `prepare` has set volume and pitch.
+    /// Plays the clip on the source once it is loaded, for the owner if it is set, after `prepare` has set volume
+    /// and pitch.
     void PlayWhenLoaded(const AudioData& entry, Ref<SoundSource> source, const AssetReference<Sound>& clip,
-                        std::function<void()> prepare);
+                        Lifetime owner, std::function<void()> prepare);
     void ChangeMusic(const AssetReference<Sound>& clip);
     void CancelPendingPlay(Ref<SoundSource> source);
     void Silence(const AudioData& entry, void (SoundSource::*how)());
@@ -69,6 +73,8 @@ private:
 
 /// Plays through the audio manager, when there is one.
 void PlaySound(std::string_view audioType, float volume = -1, float pitch = -1);
+/// Plays until the owner is gone, if nothing stops it before.
+void PlaySoundFor(Lifetime owner, std::string_view audioType);
 void StopSound(std::string_view audioType);
 
 }  // namespace duskline

@@ -54,6 +54,19 @@ TEST_F(AudioManagerTest, ALoopStoppedWhileItsClipLoadsNeverStarts) {
     EXPECT_TRUE(Sounding().empty());
 }
 
+TEST_F(AudioManagerTest, ALoopPlayedForAnObjectEndsWithIt) {
+    for (const int framesOfLife : {0, 3}) {
+        const Ref<SceneObject> screen = Spawn("{}");
+        audio->PlayFor(screen, "Tune");
+        Frames(framesOfLife);
+        EXPECT_EQ(Sounding().size(), framesOfLife > 0 ? 1u : 0u);
+        screen->DestroyObject();
+        Frames(3);
+        EXPECT_TRUE(Sounding().empty()) << "destroyed " << framesOfLife << " frames in";
+        EXPECT_FALSE(audio->IsPlaying("Tune"));
+    }
+}
+
 TEST_F(AudioManagerTest, ForcePlayRestartsAndGroupsAreSilencedApart) {
     audio->Play("Tune");
     audio->Play("Shot");

@@ -42,7 +42,8 @@ void WeaponBulletFlamethrower::OnForceStop() {
 void WeaponBulletFlamethrower::Burn() {
     damageTimer -= Time::Delta();
     if (damageTimer > 0) return;
-    damageTimer = secondsBetweenBurns;
+    // What the frame overshot counts towards the next burn, so that the rate does not hang on the frame rate.
+    damageTimer = std::max(damageTimer + secondsBetweenBurns, 0.0f);
     for (const Ref<Collider>& collider :
          Physics::OverlapBox(attackPoint->Position(), hitBoxSize, attackPoint->Rotation(), collisionLayers)) {
         const Ref<IShootable> target = collider->Get<IShootable>();

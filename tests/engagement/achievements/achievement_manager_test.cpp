@@ -1,6 +1,8 @@
 #include "engagement/achievements/achievement_manager.h"
 
+#include "economy/characters/playable_character_manager.h"
 #include "economy/economy_test.h"
+#include "economy/gear/gears_manager.h"
 #include "engagement/achievements/in_game_achievement_tracker.h"
 
 namespace duskline {
@@ -15,6 +17,19 @@ protected:
     static void VisitLobbyAfter(int levelsWon) {
         SetLevelsWon(levelsWon);
         Achievements().Setup();
+    }
+    /// What the task's rewards amount to in the store now.
+    static std::vector<int> Holdings(const AchievementTaskPtr& task) {
+        std::vector<int> amounts;
+        for (const ChestBoxResource& reward : task->rewards) {
+            amounts.push_back(IsGear(reward.resourceType) ? EntriesOf(reward.resourceType)
+                                                          : Store().AmountOf(reward.resourceType));
+        }
+        return amounts;
+    }
+    static std::vector<int> Plus(std::vector<int> amounts, const AchievementTaskPtr& task) {
+        for (std::size_t i = 0; i < amounts.size(); ++i) amounts[i] += task->rewards[i].amount;
+        return amounts;
     }
 };
 
@@ -60,6 +75,79 @@ TEST_F(AchievementTest, OnlyACompleteTaskPaysAndOnlyOnce) {
     const AchievementTaskPtr next = Task(AchievementTask::KillZombieEnemy);
     EXPECT_EQ(next->target, 2 * task->target);
     EXPECT_EQ(next->progress, 0);
+}
+
+TEST_F(AchievementTest, GunUpgradesFillTheirTaskAcrossKillsWhichPaysOnceAndStartsTheNextAtZero) {
+    VisitLobbyAfter(11);
+    const AchievementTaskPtr task = Task(AchievementTask::UpgradeGun);
+    ASSERT_EQ(task->target, 3);
+    const std::vector<int> before = Holdings(task);
+    Guns().UpgradeWeapon(GunType::Handgun);
+    Restart();
+    Guns().UpgradeWeapon(GunType::Handgun);
+    Guns().UpgradeWeapon(GunType::MP5);
+    Guns().UpgradeWeapon(GunType::MP5);
+    Restart();
+    const AchievementTaskPtr done = Task(AchievementTask::UpgradeGun);
+    EXPECT_EQ(done->progress, 3);
+    EXPECT_TRUE(done->IsComplete);
+    EXPECT_EQ(done->rewards, task->rewards);
+
+    Achievements().TaskClaim(done);
+    Achievements().TaskClaim(done);
+    Guns().UpgradeWeapon(GunType::Handgun);
+    Restart();
+    EXPECT_EQ(Holdings(task), Plus(before, task));
+    const AchievementTaskPtr next = Task(AchievementTask::UpgradeGun);
+    EXPECT_EQ(next->level, 2);
+    EXPECT_EQ(next->target, 6);
+    EXPECT_EQ(next->progress, 1);
+}
+
+TEST_F(AchievementTest, AGearUpgradeCountsForGearAndForItsOwnKindOnly) {
+    VisitLobbyAfter(18);
+    GearsManager& gear = *Game().gearsManager;
+    const ResourceInfoPtr boots = Store().NewRecord(GearBoots, 1);
+    Store().AddResource(boots);
+    gear.InIt();
+    gear.OnEquip(boots);
+    gear.OnUpgradeResource(boots);
+    gear.OnUpgradeResource(boots);
+    // An item that is no longer owned cannot be upgraded, and counts for nothing.
+    gear.OnUpgradeResource(Store().NewRecord(GearVest, 1));
+    Restart();
+    const std::pair<AchievementTask, int> progress[] = {{AchievementTask::UpgradeGear, 2},
+                                                        {AchievementTask::UpgradeBoots, 2},
+                                                        {AchievementTask::UpgradeVest, 0},
+                                                        {AchievementTask::UpgradeHelmet, 0},
+                                                        {AchievementTask::UpgradeGun, 0}};
+    for (const auto& [kind, count] : progress) EXPECT_EQ(Task(kind)->progress, count) << EnumName(kind);
+}
+
+TEST_F(AchievementTest, ACharacterTaskFromOlderPlayPaysOnceAndIsNotRenewed) {
+    VisitLobbyAfter(11);
+    // No kind that a character's upgrade feeds is given out any more, but an older save may hold one.
+    EXPECT_FALSE(Task(AchievementTask::UpgradeWayfarer));
+    const auto older = std::make_shared<AchievementTaskInfo>(*Task(AchievementTask::UpgradeGun));
+    older->achievementTask = AchievementTask::UpgradeWayfarer;
+    older->target = 2;
+    AchievementData& group = *Achievements().GetAchievementData(AchievementType::Main);
+    group.activeAchievementInfo.push_back(older);
+    group.SaveActiveTasks();
+    Restart();
+    const std::vector<int> before = Holdings(older);
+    Game().playableCharacterManager->OnUpgrade(Carla);
+    Game().playableCharacterManager->OnUpgrade(Carla);
+    Game().playableCharacterManager->OnUpgrade(Carla);
+    const AchievementTaskPtr done = Task(AchievementTask::UpgradeWayfarer);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->progress, 2);
+
+    Achievements().TaskClaim(done);
+    Restart();
+    Achievements().TaskClaim(done);
+    EXPECT_FALSE(Task(AchievementTask::UpgradeWayfarer));
+    EXPECT_EQ(Holdings(older), Plus(before, older));
 }
 
 }  // namespace

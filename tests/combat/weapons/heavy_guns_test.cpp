@@ -23,15 +23,24 @@ protected:
         return object->Add<Dummy>();
     }
 
-    /// As the body's weapon controller does, the gun is ticked every frame, held or not.
+    void Pull() {
+        gun->OnShootingStart();
+        isHeld = true;
+    }
+    void LetGo() {
+        gun->OnShootingStop();
+        isHeld = false;
+    }
+    /// Ticks the gun every frame while the trigger is held, as the body's weapon controller does.
     void Play(float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / frameSeconds); ++frame) {
             Frames();
-            gun->Tick();
+            if (isHeld) gun->Tick();
         }
     }
 
     Ref<WeaponEntityGun> gun;
+    bool isHeld = false;
 };
 
 class FlamethrowerTest : public HeavyGunsTest {
@@ -46,6 +55,7 @@ protected:
         behaviour.SetFireDuration(tankSeconds);
         flame = gun->GetTransform()->Find("Flame")->Get<ParticleEmitter>();
         roar = flame->Get<SoundSource>();
+        Pull();
     }
 
     Ref<ParticleEmitter> flame;
@@ -128,19 +138,20 @@ TEST_F(MinigunTest, ItSpinsUpBeforeItsFirstShotAndDownSlowlyAfter) {
     const float idle = SpinRate();
     EXPECT_NEAR(idle, 0.3f * 1100, 20);
 
-    std::vector<float> ratesAtShots;
-    gun->OnShootEvent.Subscribe(gun, [&] { ratesAtShots.push_back(SpinRate()); });
-    gun->OnShootingStart();
+    int shots = 0;
+    gun->OnShootEvent.Subscribe(gun, [&shots] { ++shots; });
+    Pull();
     EXPECT_TRUE(IsSounding(AudioID::MinigunSpin));
     EXPECT_TRUE(IsSounding(AudioID::MinigunFire));
     Play(0.2f);
-    EXPECT_THAT(ratesAtShots, IsEmpty());
+    EXPECT_EQ(shots, 0);
+    for (int frame = 0; frame < 30 && shots == 0; ++frame) Play(frameSeconds);
+    ASSERT_EQ(shots, 1);
+    EXPECT_GT(SpinRate(), 1.5f * idle);
     Play(1.3f);
-    ASSERT_THAT(ratesAtShots, testing::Not(IsEmpty()));
-    EXPECT_GT(ratesAtShots.front(), 1.5f * idle);
     EXPECT_NEAR(SpinRate(), 1100, 60);
 
-    gun->OnShootingStop();
+    LetGo();
     Frames(3);
     EXPECT_FALSE(IsSounding(AudioID::MinigunSpin));
     EXPECT_FALSE(IsSounding(AudioID::MinigunFire));
@@ -154,15 +165,15 @@ TEST_F(MinigunTest, ItSpinsUpBeforeItsFirstShotAndDownSlowlyAfter) {
 }
 
 TEST_F(MinigunTest, PuttingItAwayMidFireSilencesItAndItSpinsUpAgainWhenFiredNext) {
-    gun->OnShootingStart();
+    Pull();
     Play(1);
     gun->GetObject()->SetActive(false);
     Frames(3);
     EXPECT_FALSE(IsSounding(AudioID::MinigunSpin));
     EXPECT_FALSE(IsSounding(AudioID::MinigunFire));
-    gun->OnShootingStop();
+    LetGo();
     gun->GetObject()->SetActive(true);
-    gun->OnShootingStart();
+    Pull();
     EXPECT_TRUE(IsSounding(AudioID::MinigunSpin));
     EXPECT_TRUE(IsSounding(AudioID::MinigunFire));
 }

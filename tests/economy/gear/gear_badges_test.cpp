@@ -34,10 +34,13 @@ protected:
     static ResourceManager& Store() { return *Game().resourceManager; }
     static GearsManager& Gear() { return *Game().gearsManager; }
 
-    void OpenGearPage() {
+    void OpenLobby() {
         Game().LoadLobby();
         ASSERT_TRUE(RunUntil([] { return UILobbyManager::Instance && !Game().levelProgressionManager->IsLoading(); }));
         RunFor(1);
+    }
+    void OpenGearPage() {
+        OpenLobby();
         Tap("WayfarerTab");
         RunFor(1);
     }
@@ -65,11 +68,11 @@ protected:
         return Scenes::FindObject(path)->Get<AlertTracker>()->IsAlertActive();
     }
     /// The tab also answers to the characters and supplies, so only its gear reasons are looked at.
-    static bool IsTabLit() {
+    static bool IsTabLit(const std::vector<AlertType>& reasons = {AlertType::GEAR_AVAILABLE, AlertType::GEAR_UPGRADE,
+                                                                  AlertType::GEAR_MERGE_AVAILABLE}) {
         const Ref<AlertTracker> tab = Scenes::FindObject("WayfarerTab/Alert")->Get<AlertTracker>();
-        return tab->IsAlertActive() && (tab->HasPendingAlertOfType(AlertType::GEAR_AVAILABLE) ||
-                                        tab->HasPendingAlertOfType(AlertType::GEAR_UPGRADE) ||
-                                        tab->HasPendingAlertOfType(AlertType::GEAR_MERGE_AVAILABLE));
+        return tab->IsAlertActive() &&
+               std::ranges::any_of(reasons, [&](AlertType reason) { return tab->HasPendingAlertOfType(reason); });
     }
     static bool IsCardLit(const ResourceInfoPtr& item, std::string_view badge) {
         return Grid()
@@ -143,6 +146,20 @@ TEST_F(GearBadgesTest, ThreeAlikeBadgeTheMergeButtonUntilMerged) {
     Grid().CheckForAllAlert();
     EXPECT_FALSE(IsLit("OpenMerge/Alert"));
     EXPECT_FALSE(IsTabLit());
+}
+
+TEST_F(GearBadgesTest, GearWonOnTheRouletteBadgesTheTabAtOnce) {
+    Preferences::SetInt("level_system_IncrementalCurrentLevel", 23);
+    Preferences::SetInt("level_system_currentLevel", 23);
+    Relaunch();
+    StartGame();
+    Game().tutorialManager->CompleteAllTutorial();
+    OpenLobby();
+    EXPECT_FALSE(IsTabLit());
+    // Before this boss the first spin lands on a helmet, and no helmet is worn.
+    Tap("SpinButton");
+    RunFor(6);
+    EXPECT_TRUE(IsTabLit({AlertType::GEAR_AVAILABLE}));
 }
 
 }  // namespace

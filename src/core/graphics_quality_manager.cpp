@@ -15,6 +15,7 @@ void GraphicsQualityManager::RenderSettings::Describe(Fields& fields) {
     fields.Required("lampLimit", lampLimit);
     fields.Optional("coarsePixel", coarsePixel);
     fields.Optional("farPixel", farPixel);
+    fields.Optional("triangleBudget", triangleBudget);
 }
 
 void GraphicsQualityManager::Describe(Fields& fields) {
@@ -34,6 +35,7 @@ void GraphicsQualityManager::ApplyQuality() {
     Use<Graphics>().lampLimit = settings.lampLimit;
     Use<Graphics>().coarsePixel = settings.coarsePixel;
     Use<Graphics>().farPixel = settings.farPixel;
+    Use<Graphics>().triangleBudget = settings.triangleBudget;
     Log::Info(Format("Applied Graphics Settings: {} - QUALITY", ToUpper(EnumName(CurrentGraphicsQuality))));
 }
 

@@ -24,6 +24,7 @@ private:
         int lampLimit = 2;
         float coarsePixel = 0;
         float farPixel = 0;
+        int triangleBudget = 0;
 
         void Describe(Fields& fields);
     };

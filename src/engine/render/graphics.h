@@ -30,6 +30,9 @@ public:
     /// them whole.
     float coarsePixel = 0;
     float farPixel = 0;
+    /// The most triangles of models that a view may show, kept to by drawing the farthest of them coarser; 0 for no
+    /// limit.
+    int triangleBudget = 0;
     Atmosphere atmosphere;
     /// Shader properties for every material that does not set them itself.
     PropertySet globals;

@@ -1,5 +1,6 @@
 #include "engine/content/content_files.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/ui/drawing/ui_atlas.h"
 #include "ui_test.h"
 
 namespace duskline {
@@ -95,6 +96,18 @@ TEST_F(UiDrawingTest, AWholeScreenTakesAFewCalls) {
     Frames();
     Draw();
     EXPECT_THAT(Use<FrameRenderer>().Counts().calls, testing::AllOf(testing::Gt(0), testing::Le(4)));
+}
+
+TEST_F(UiDrawingTest, WhatIsDrawnAfterTheAtlasGrowsComesFromItsNewestPage) {
+    // Letters on two pages would take a draw call each, one after the other, across a whole text.
+    Draw();
+    UiAtlas atlas;
+    const GpuTexture* first = atlas.Find(Typeface::Body, 'A', 40, 2).page;
+    const GpuTexture* newest = first;
+    for (int size = 100; newest == first && size < 400; ++size) newest = atlas.Find(Typeface::Title, 'W', size, 0).page;
+    ASSERT_NE(newest, first);
+    EXPECT_EQ(atlas.Find(Typeface::Body, 'A', 40, 2).page, newest);
+    EXPECT_EQ(atlas.White().page, newest);
 }
 
 }  // namespace

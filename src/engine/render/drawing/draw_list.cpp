@@ -27,7 +27,15 @@ bool MeshDraw::IsMirrored() const {
 void MeshDraw::DrawWith(const GpuProgram& program) const {
     program.Set("uModel", matrix);
     program.SetArray("uBones", boneRows);
-    merged ? merged->Draw(firstIndex, indexCount) : model->Uploaded(detail).Draw();
+    if (!merged) return model->Uploaded(detail).Draw();
+    const IndexRun& run = runs[detail == Detail::Full ? 0 : 1];
+    merged->Draw(run.first, run.count);
+}
+
+int MeshDraw::TriangleCount() const {
+    const std::size_t indices =
+        merged ? runs[detail == Detail::Full ? 0 : 1].count : model->GetMesh(detail).indices.size();
+    return static_cast<int>(indices / 3) * (outline && IsSolid() ? 2 : 1);
 }
 
 DrawList::DrawList(const View& view, float opacity)

@@ -23,6 +23,12 @@ class PropertySet;
 class Renderer;
 struct Material;
 
+/// A run of indices into a merged mesh.
+struct IndexRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
 /// One model, or one run of merged scenery, to be drawn in this frame.
 struct MeshDraw {
     Model* model = nullptr;
@@ -40,12 +46,13 @@ struct MeshDraw {
     std::vector<Vec4> boneRows;
     const Outline* outline = nullptr;
 
-    /// In place of `model`.
+    /// In place of `model`: the run of its indices at the full detail, and at the coarse one.
     const GpuMesh* merged = nullptr;
-    std::size_t firstIndex = 0;
-    std::size_t indexCount = 0;
+    std::array<IndexRun, 2> runs;
 
     bool IsSolid() const;
+    /// At its detail, and twice over with an outline.
+    int TriangleCount() const;
     bool IsMirrored() const;
     /// With the program in use: sets where it stands, and draws its triangles.
     void DrawWith(const GpuProgram& program) const;

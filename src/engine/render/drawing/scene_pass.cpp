@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/camera/camera.h"
+#include "engine/render/drawing/detail_budget.h"
 #include "engine/render/drawing/mesh_painter.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/live_list.h"
@@ -24,14 +25,15 @@ std::unordered_map<const Renderer*, const Outline*> OutlinesByRenderer() {
 }
 
 /// Nearest first, so that the depth test spares the pixels behind.
-std::vector<const MeshDraw*> InSight(const DrawList& list) {
-    std::vector<const MeshDraw*> seen;
-    for (const MeshDraw& draw : list.meshes) {
+std::vector<const MeshDraw*> InSight(DrawList& list, int triangleBudget = 0) {
+    std::vector<MeshDraw*> seen;
+    for (MeshDraw& draw : list.meshes) {
         if (list.Sees(draw.bounds)) seen.push_back(&draw);
     }
     std::ranges::stable_sort(seen, {},
                              [&](const MeshDraw* draw) { return Distance(draw->bounds.Centre(), list.view.position); });
-    return seen;
+    KeepWithinBudget(seen, list.view.position, triangleBudget);
+    return {seen.begin(), seen.end()};
 }
 
 void PaintSolids(const MeshPainter& painter, std::span<const MeshDraw* const> draws) {
@@ -62,7 +64,7 @@ void ScenePass::Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLa
     Collect(list, camera.layers);
     Lighting lighting = Lighting::OfScene();
     lighting.grain = grain.get();
-    const std::vector<const MeshDraw*> seen = InSight(list);
+    const std::vector<const MeshDraw*> seen = InSight(list, Use<Graphics>().triangleBudget);
     const MeshPainter painter(view, lighting, seen.empty() ? nullptr : UpdateShadows(list, lighting));
 
     const Color background = camera.background;

@@ -152,13 +152,10 @@ void SceneryBatch::Merge(DrawList& list) {
     const auto mergeable = std::stable_partition(draws.begin(), draws.end(), std::not_fn(CanMerge));
     if (std::exchange(fingerprint, now) != now) Rebuild({mergeable, draws.end()});
     draws.erase(mergeable, draws.end());
-    for (const Chunk& chunk : chunks) {
-        MeshDraw& draw = draws.emplace_back(chunk.draw);
+    for (const MeshDraw& chunk : chunks) {
+        MeshDraw& draw = draws.emplace_back(chunk);
         // Scenery is made of plain forms, which lose little more at the far detail.
         draw.detail = std::min(list.DetailFor(draw.bounds), Detail::Coarse);
-        const IndexRun& run = draw.detail == Detail::Coarse ? chunk.coarse : chunk.full;
-        draw.firstIndex = run.first;
-        draw.indexCount = run.count;
     }
 }
 
@@ -177,14 +174,13 @@ void SceneryBatch::Rebuild(std::span<MeshDraw> draws) {
         const std::vector<MeshChunk> runs = SortIntoChunks(full, coarse, chunkTriangles, merged);
         meshes.push_back(merged.Upload());
         for (const MeshChunk& run : runs) {
-            chunks.push_back({.draw = {.material = draws[0].material,
-                                       .layer = draws[0].layer,
-                                       .castsShadow = draws[0].castsShadow,
-                                       .isScenery = true,
-                                       .bounds = run.bounds,
-                                       .merged = meshes.back().get()},
-                              .full = run.full,
-                              .coarse = run.coarse});
+            chunks.push_back({.material = draws[0].material,
+                              .layer = draws[0].layer,
+                              .castsShadow = draws[0].castsShadow,
+                              .isScenery = true,
+                              .bounds = run.bounds,
+                              .merged = meshes.back().get(),
+                              .runs = {run.full, run.coarse}});
         }
         draws = rest;
     }

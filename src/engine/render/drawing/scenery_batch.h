@@ -8,12 +8,6 @@
 
 namespace duskline {
 
-/// A run of indices into a merged mesh.
-struct IndexRun {
-    std::size_t first = 0;
-    std::size_t count = 0;
-};
-
 /// Triangles that lie close together and can be culled as one, at each detail. Where the pieces look alike at both,
 /// the two runs are the same.
 struct MeshChunk {
@@ -40,17 +34,11 @@ public:
     std::size_t Fingerprint() const { return fingerprint; }
 
 private:
-    struct Chunk {
-        MeshDraw draw;
-        IndexRun full;
-        IndexRun coarse;
-    };
-
     void Rebuild(std::span<MeshDraw> draws);
 
     std::size_t fingerprint = 0;
     std::vector<std::unique_ptr<GpuMesh>> meshes;
-    std::vector<Chunk> chunks;
+    std::vector<MeshDraw> chunks;
 };
 
 }  // namespace duskline

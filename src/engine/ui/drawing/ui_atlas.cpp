@@ -50,14 +50,16 @@ const Patch& UiAtlas::Find(const Sprite& sprite, float scale, SpriteLook look) {
     const float stepped = std::min(Stepped(std::max(scale, 4 / longest)), longestSide / longest);
     const glm::ivec2 pixels = glm::max(glm::round(sprite.Size() * stepped), Vec2(1));
     const std::uint64_t key = std::uint64_t(sprite.Serial()) << 32 | pixels.x << 16 | pixels.y << 2 | int(look);
-    if (const auto found = sprites.find(key); found != sprites.end()) return found->second;
+    if (const auto found = sprites.find(key); found != sprites.end() && IsOnNewestPage(found->second))
+        return found->second;
     return sprites[key] = Add(WithLook(sprite.Render(pixels.x, pixels.y), look));
 }
 
 const Patch& UiAtlas::Find(Typeface font, char32_t code, int pixelSize, float outlinePixels) {
     const int quarters = RoundToInt(outlinePixels * 4);
     const std::uint64_t key = std::uint64_t(code) << 32 | pixelSize << 16 | quarters << 2 | int(font);
-    if (const auto found = letters.find(key); found != letters.end()) return found->second;
+    if (const auto found = letters.find(key); found != letters.end() && IsOnNewestPage(found->second))
+        return found->second;
     const GlyphPicture glyph = Font::Of(font).Render(code, pixelSize, static_cast<float>(quarters) / 4);
     Patch patch = Add(glyph.picture);
     patch.area = glyph.area;
@@ -66,12 +68,16 @@ const Patch& UiAtlas::Find(Typeface font, char32_t code, int pixelSize, float ou
 
 const Patch& UiAtlas::White() {
     Patch& patch = sprites[0];
-    if (!patch.page) {
+    if (!patch.page || !IsOnNewestPage(patch)) {
         Picture white(1, 1);
         std::ranges::fill(white.pixels, 255);
         patch = Add(white);
     }
     return patch;
+}
+
+bool UiAtlas::IsOnNewestPage(const Patch& patch) const {
+    return patch.page == pages.back().get();
 }
 
 void UiAtlas::Trim() {
@@ -97,6 +103,8 @@ UiAtlas::Shelf& UiAtlas::ShelfFor(int width, int height) {
     }
     height += height / 8;
     if (pages.empty() || usedHeight + height > pageSize) {
+        // What is in use moves to the new page, so the old ones take nothing more.
+        shelves.clear();
         pages.push_back(std::make_unique<GpuTexture>(pageSize, pageSize, GpuTexture::Format::Rgba));
         usedHeight = 0;
     }

@@ -41,6 +41,9 @@ private:
         int used;
     };
 
+    /// A patch found on an older page is added again to the newest, so that what is drawn together comes from one
+    /// page and takes one draw call.
+    bool IsOnNewestPage(const Patch& patch) const;
     Patch Add(const Picture& picture);
     Shelf& ShelfFor(int width, int height);
 

@@ -10,6 +10,10 @@ bool AreAlike(const ResourceInfo& a, const ResourceInfo& b) {
     return a.resourceType == b.resourceType && a.Tier == b.Tier && a.resourceVariant.Index == b.resourceVariant.Index;
 }
 
+bool CanMergeHigher(const ResourceInfo& item) {
+    return item.Tier < item.resourceVariant.MaxTier;
+}
+
 bool HasMergeGroup(const ResourceList& items, const ResourceInfo& item) {
     return std::ranges::count_if(items, [&](const auto& other) { return AreAlike(*other, item); }) >= itemsPerMerge;
 }

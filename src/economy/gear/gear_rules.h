@@ -13,6 +13,8 @@ constexpr bool IsGearShard(ResourceType type) {
 
 /// Of one kind, variant and tier; their levels may differ.
 bool AreAlike(const ResourceInfo& a, const ResourceInfo& b);
+/// Below its variant's top tier, and so offered for merging.
+bool CanMergeHigher(const ResourceInfo& item);
 /// Whether the list holds a merge's worth of items like this one.
 bool HasMergeGroup(const ResourceList& items, const ResourceInfo& item);
 /// Boots, vests, helmets; within a kind the best variant, tier and level first.

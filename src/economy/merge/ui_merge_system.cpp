@@ -72,7 +72,7 @@ void UIMergeSystem::ChangeMergeButtonState(bool state) {
 
 void UIMergeSystem::InItResourceList() {
     for (const ResourceInfoPtr& item : InDisplayOrder(currentMergeableManager->allMergeableResourceInfos)) {
-        if (item->Tier >= item->resourceVariant.MaxTier) continue;
+        if (!CanMergeHigher(*item)) continue;
         const auto view = Instantiate<UIMergableResourceView>(viewTemplate, list->Content());
         view->Init(item);
         view->Get<UIHideOffscreen>()->Init(list, list->Viewport());

@@ -177,10 +177,10 @@ void UiInventoryGearManager::CheckingForGlobalAlert() const {
 }
 
 bool UiInventoryGearManager::CheckForMergeButtonAlert() const {
-    // Items at their model's last tier are not offered for merging, so they call for no badge.
+    // Items at their variant's top tier are not offered for merging, so they call for no badge.
     ResourceList owned;
     std::ranges::copy_if(Gears().allMergeableResourceInfos, std::back_inserter(owned),
-                         [](const ResourceInfoPtr& item) { return item->Tier < item->resourceVariant.MaxTier; });
+                         [](const ResourceInfoPtr& item) { return CanMergeHigher(*item); });
     const bool canMerge = std::ranges::any_of(owned, [&](const auto& item) { return HasMergeGroup(owned, *item); });
     GameManager::Instance->Alert_Manager->SetAlert(AlertType::GEAR_MERGE_AVAILABLE, canMerge);
     return canMerge;

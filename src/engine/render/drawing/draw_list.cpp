@@ -28,13 +28,15 @@ void MeshDraw::DrawWith(const GpuProgram& program) const {
     program.Set("uModel", matrix);
     program.SetArray("uBones", boneRows);
     if (!merged) return model->Uploaded(detail).Draw();
-    const IndexRun& run = runs[detail == Detail::Full ? 0 : 1];
-    merged->Draw(run.first, run.count);
+    merged->Draw(Run().first, Run().count);
+}
+
+const IndexRun& MeshDraw::Run() const {
+    return runs[detail == Detail::Full ? 0 : 1];
 }
 
 int MeshDraw::TriangleCount() const {
-    const std::size_t indices =
-        merged ? runs[detail == Detail::Full ? 0 : 1].count : model->GetMesh(detail).indices.size();
+    const std::size_t indices = merged ? Run().count : model->GetMesh(detail).indices.size();
     return static_cast<int>(indices / 3) * (outline && IsSolid() ? 2 : 1);
 }
 

@@ -53,6 +53,8 @@ struct MeshDraw {
     bool IsSolid() const;
     /// At its detail, and twice over with an outline.
     int TriangleCount() const;
+    /// Of merged scenery, at its detail.
+    const IndexRun& Run() const;
     bool IsMirrored() const;
     /// With the program in use: sets where it stands, and draws its triangles.
     void DrawWith(const GpuProgram& program) const;

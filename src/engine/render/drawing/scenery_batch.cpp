@@ -14,7 +14,8 @@ constexpr std::size_t chunkTriangles = 1800;
 struct Triangle {
     Vec3 centre;
     std::size_t weight = 1;
-    std::array<std::uint32_t, 3> indices;
+    /// Its place in the full mesh.
+    std::size_t index = 0;
 };
 
 struct Piece {
@@ -101,7 +102,7 @@ std::vector<MeshChunk> SortIntoChunks(const Mesh& full, const Mesh& coarse, std:
     std::vector<Piece> differing;
     for (Piece& piece : pieces) {
         if (piece.full.size() == piece.coarse.size()) {
-            for (const std::size_t i : piece.full) alike.push_back({CentreOf(full, i), 1, Corners(full, i)});
+            for (const std::size_t i : piece.full) alike.push_back({CentreOf(full, i), 1, i});
         } else {
             piece.weight = piece.full.size();
             piece.centre /= static_cast<float>(std::max<std::size_t>(piece.weight, 1));
@@ -119,12 +120,7 @@ std::vector<MeshChunk> SortIntoChunks(const Mesh& full, const Mesh& coarse, std:
     Split(std::span(alike), triangleLimit, [&](std::span<Triangle> triangles) {
         MeshChunk& chunk = chunks.emplace_back(MeshChunk{{merged.indices.size(), 3 * triangles.size()}});
         chunk.coarse = chunk.full;
-        for (const Triangle& triangle : triangles) {
-            for (const std::uint32_t index : triangle.indices) {
-                merged.indices.push_back(index);
-                chunk.bounds.Include(full.vertices[index].position);
-            }
-        }
+        for (const Triangle& triangle : triangles) add(full, triangle.index, 0, chunk);
     });
     Split(std::span(differing), triangleLimit, [&](std::span<Piece> share) {
         MeshChunk& chunk = chunks.emplace_back();

@@ -12,6 +12,7 @@
 #include "enemies/stats/enemy_behaviour.h"
 #include "enemies/stats/enemy_level_number_controller.h"
 #include "enemies/zombies/base_zombie_enemy.h"
+#include "engine/render/warm_up.h"
 #include "toolkit/foundations/lists.h"
 
 namespace duskline {
@@ -175,6 +176,16 @@ void EnemyManager::KillAllSpawnedEnemy() {
     KillAll(spawnedEnemies);
     KillAll(spawnedDeathEnemies);
     KillAll(highAreaSpawnedEnemies);
+}
+
+void EnemyManager::WarmUp(std::span<const EnemyType> types) {
+    for (const EnemyType type : types) {
+        const auto found = allEnemies.find(type);
+        if (found == allEnemies.end()) continue;
+        for (const Asset<Template>& look : found->second.enemyTemplates) {
+            if (warmLooks.insert(look.Name()).second) duskline::WarmUp(look);
+        }
+    }
 }
 
 Asset<Template> EnemyManager::GetEnemyByType(EnemyType type) {

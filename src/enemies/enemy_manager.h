@@ -55,6 +55,8 @@ public:
     void ActivateAllDeathZombieEnemies();
     void KillAllSpawnedEnemy();
 
+    /// Readies every look of those types, each once, so that the first to spawn costs no more than the rest.
+    void WarmUp(std::span<const EnemyType> types);
     /// Empty for a type that has no template.
     Asset<Template> GetEnemyByType(EnemyType type);
     /// The same, among the looks meant for high areas.
@@ -103,6 +105,7 @@ private:
     std::map<EnemyType, EnemyTemplateInfo> allHighSectorEnemies;
     std::vector<EnemyTypeAndLevel> _enemyTypeAndLevels;
     Job waking;
+    std::set<std::string> warmLooks;
     /// How many of `spawnedDeathEnemies` have been woken.
     std::size_t wokenCount = 0;
     bool isMovingLeft = true;

@@ -42,6 +42,13 @@ Ref<CoverEntity> HighAreaInSector::GetEmptyCoverEntity() {
     return *cover;
 }
 
+std::vector<Vec3> HighAreaInSector::Places() const {
+    std::vector<Vec3> places;
+    for (const auto& point : enemySpawnPoints) places.push_back(point->spawningPoint->Position());
+    for (const Ref<CoverEntity>& cover : coverEntities) places.push_back(cover->GetTransform()->Position());
+    return places;
+}
+
 bool HighAreaInSector::HasRoom() const {
     return std::ranges::any_of(enemySpawnPoints, &SpawningPointInfo::IsFree) &&
            std::ranges::any_of(coverEntities, &CoverEntity::IsFree);

@@ -16,6 +16,8 @@ public:
     // Each takes the first that is free, and gives nothing when all are in use.
     Ref<CoverEntity> GetEmptyCoverEntity();
     std::shared_ptr<SpawningPointInfo> GetRandomSpawnPointInfo() { return TakeFirstFree(enemySpawnPoints); }
+    /// Its spawn points and covers.
+    std::vector<Vec3> Places() const;
 
     std::vector<Ref<CoverEntity>> coverEntities;
     std::vector<Placement> spawnPlaces;

@@ -1,12 +1,15 @@
 #include "core/zones/sector_manager.h"
 
+#include "combat/player/player_spawner.h"
 #include "core/game_flow_manager.h"
 #include "core/level/level_manager.h"
 #include "core/progression/level_enemy_lists.h"
 #include "core/progression/level_type.h"
+#include "core/zones/cover_entity.h"
 #include "core/zones/sector.h"
 #include "core/zones/zone.h"
 #include "enemies/bosses/base_boss.h"
+#include "engine/navigation/navigation_world.h"
 
 namespace duskline {
 
@@ -46,6 +49,21 @@ void SectorManager::OnCreate() {
 
 void SectorManager::OnStart() {
     GameFlowManager::OnPlayerReachZoneEvent.Subscribe(this, &SectorManager::OnPlayerReachZone);
+    PrepareWalks();
+}
+
+void SectorManager::PrepareWalks() const {
+    const Ref<PlayerSpawner> start = GetInChildren<PlayerSpawner>(Search::IncludeInactive);
+    std::optional<Vec3> from;
+    if (start) from = start->GetTransform()->Position();
+    for (const Ref<Sector>& sector : allSectors) {
+        for (const Ref<Zone>& zone : sector->ZoneList) {
+            if (!zone->PlayerCover || !zone->PlayerCover->CoverPoint) continue;
+            const Vec3 to = zone->PlayerCover->CoverPoint->Position();
+            if (from) Use<NavigationWorld>().Prepare(std::array{*from, to});
+            from = to;
+        }
+    }
 }
 
 void SectorManager::OnPlayerReachZone() {

@@ -33,6 +33,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnPlayerReachZone();
+    /// Builds, while the level loads, the ground of the player's walk from the start through each zone's cover.
+    void PrepareWalks() const;
 };
 
 }  // namespace duskline

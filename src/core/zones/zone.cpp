@@ -16,6 +16,7 @@
 #include "enemies/bosses/base_boss.h"
 #include "enemies/bosses/enemy_boss_manager.h"
 #include "enemies/enemy_manager.h"
+#include "enemies/zombies/base_zombie_enemy.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/navigation/navigation_world.h"
 #include "toolkit/audio/audio_manager.h"
@@ -135,6 +136,7 @@ void Zone::OnCreate() {
 
 void Zone::OnStart() {
     PropsHolder->SetActive(false);
+    Prepare();
     SubscribeOwn(GameFlowManager::OnGetCloseToZoneEvent, &Zone::OnGetCloseToZone);
     SubscribeOwn(GameFlowManager::OnZoneStartEvent, &Zone::OnZoneStart);
     SubscribeOwn(GameFlowManager::OnBossIntroSeqCompleteEvent, &Zone::BossIntroComplete);
@@ -156,6 +158,46 @@ void Zone::SubscribeOwn(Event<Ref<Zone>>& event, void (Zone::*handler)()) {
     event.Subscribe(this, [this, handler](Ref<Zone> zone) {
         if (zone == this) (this->*handler)();
     });
+}
+
+void Zone::Prepare() {
+    Use<NavigationWorld>().Prepare(FightPlaces());
+    if (EnemyManager::instance) EnemyManager::instance->WarmUp(SpawnedTypes());
+}
+
+std::vector<Vec3> Zone::FightPlaces() const {
+    std::vector<Vec3> places;
+    if (PlayerCover) places.push_back(PlayerCover->GetTransform()->Position());
+    if (const Ref<BaseBoss> waiting = FindBoss()) places.push_back(waiting->GetTransform()->Position());
+    for (const auto* pool :
+         {&EnemySpawnPoints, &runningEnemySpawnPoints, &exploderSpawnPointInfos, &deathZombiesSpawnPoints}) {
+        for (const auto& point : *pool) places.push_back(point->spawningPoint->Position());
+    }
+    for (const auto& point : roamingPointInfos) places.push_back(point->roamingPoint->Position());
+    for (const Ref<CoverEntity>& cover : EnemyCoverEntities) places.push_back(cover->GetTransform()->Position());
+    for (const HighAreaInfo& area : HighAreaInfoLists) {
+        if (area.HighArea) std::ranges::copy(area.HighArea->Places(), back_inserter(places));
+    }
+    if (zombieInWorldSpawner) {
+        for (const Ref<BaseZombieEnemy>& zombie : zombieInWorldSpawner->allInWorldZombies)
+            places.push_back(zombie->GetTransform()->Position());
+    }
+    return places;
+}
+
+std::vector<EnemyType> Zone::SpawnedTypes() const {
+    std::vector<EnemyType> types;
+    const auto add = [&](EnemyType type) {
+        if (!Contains(types, type)) types.push_back(type);
+    };
+    for (const auto& wave : waves) {
+        for (const WaveEnemyInfo& entry : wave->WaveEnemyInfos) add(entry.enemyType);
+        for (const ExtraWaveEnemyInfo& entry : wave->extraWaveEnemyInfo) add(entry.enemyType);
+    }
+    // High areas send riflemen, and the zombies that lie in wait are walkers.
+    if (!HighAreaInfoLists.empty()) add(EnemyType::HumanShooter);
+    if (deathZombieEnemyCount > 0) add(EnemyType::ZombieCloseCombat);
+    return types;
 }
 
 void Zone::SetupEnemyCovers() {

@@ -132,6 +132,12 @@ private:
 
     /// Subscribes a handler that runs only when the event is about this zone.
     void SubscribeOwn(Event<Ref<Zone>>& event, void (Zone::*handler)());
+    /// Does behind the loading screen what the fight would otherwise do as it starts: builds the ground that its
+    /// enemies walk and readies the enemies that it brings.
+    void Prepare();
+    /// Where its enemies come from, walk and take cover, and where the player stands.
+    std::vector<Vec3> FightPlaces() const;
+    std::vector<EnemyType> SpawnedTypes() const;
     void ActivateEnemyWave();
     void OnEnemyDeath(Ref<class EnemyCore> enemy, Ref<Zone> zone);
     void OnGetCloseToZone() { _isPlayerCloseToZone = true; }

@@ -55,6 +55,7 @@ void NavigationMesh::Refresh(std::span<const NavigationSolid> solids, int tileX,
     if (tile.solids == near) return;
     Remove(tileX, tileZ);
     tile.polygons = BuildNavigationTile(near, tileX, tileZ);
+    ++builtTiles;
     tile.solids = std::move(near);
     if (!tile.polygons.empty()) mesh.addTile(tile.polygons.data(), int(tile.polygons.size()), 0, 0, nullptr);
 }

@@ -27,6 +27,8 @@ public:
     std::optional<Point> Nearest(const Vec3& point, float radius) const;
     /// Counts the tiles replaced so far; a route planned under another count may cross polygons that are gone.
     int Revision() const { return revision; }
+    /// Counts the tiles built so far.
+    int BuiltTiles() const { return builtTiles; }
 
 private:
     friend class Route;
@@ -44,6 +46,7 @@ private:
     dtNavMeshQuery query;
     dtQueryFilter filter;
     int revision = 0;
+    int builtTiles = 0;
 };
 
 /// One agent's way across the mesh, which shortens as the agent is moved along it.

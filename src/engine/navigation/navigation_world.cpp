@@ -42,6 +42,17 @@ std::optional<NavigationMesh::Point> NavigationWorld::Nearest(Vec3 point, float 
     return mesh.Nearest(point, radius);
 }
 
+void NavigationWorld::Prepare(std::span<const Vec3> points) {
+    if (points.empty()) return;
+    Vec3 least = points.front();
+    Vec3 most = least;
+    for (const Vec3& point : points) {
+        least = glm::min(least, point);
+        most = glm::max(most, point);
+    }
+    mesh.Cover(Solids(), least, most, searchMargins[0]);
+}
+
 std::unique_ptr<Route> NavigationWorld::FindRoute(Vec3 from, Vec3 to) {
     const std::vector<NavigationSolid> solids = Solids();
     auto route = std::make_unique<Route>(mesh);

@@ -18,6 +18,7 @@
 #include "enemies/enemy_core.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/stats/enemy_behaviour.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics_body.h"
 #include "support/game_test.h"
 #include "toolkit/audio/audio_manager.h"
@@ -83,6 +84,16 @@ TEST_F(LevelFlowTest, ZoneCompleteComesLastAndCarriesTheNextZone) {
     RunFor(5);
     EXPECT_FALSE(first);
     EXPECT_EQ(LevelProgressionManager::IncrementalCurrentLevel(), 1);
+}
+
+TEST_F(LevelFlowTest, TheFirstFightWalksOnGroundBuiltWhileTheLevelLoaded) {
+    StartGame();
+    LoadLevel(4);
+    const int built = Use<NavigationWorld>().BuiltTiles();
+    EXPECT_GT(built, 0);
+    ASSERT_TRUE(RunUntil([] { return Current().IsZoneStart() && Alive().size() >= 2; }));
+    RunFor(5);
+    EXPECT_EQ(Use<NavigationWorld>().BuiltTiles(), built);
 }
 
 TEST_F(LevelFlowTest, ALevelEndsOnlyOnce) {

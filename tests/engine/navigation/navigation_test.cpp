@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation.h"
 
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics.h"
 #include "support/engine_test.h"
 
@@ -99,6 +100,24 @@ TEST_F(NavigationTest, AnObstacleCountsOnlyWhileEnabled) {
     gate->SetActive(false);
     EXPECT_TRUE(Navigation::CanWalk({}, {0, 0, 10}, 0.4f));
     EXPECT_TRUE(Navigation::NearestPoint({0, 0, 5}, 0.2f));
+}
+
+TEST_F(NavigationTest, WalksBetweenPreparedPlacesBuildNoGround) {
+    AddWall({0, 0.5f, 8}, {6, 1, 0.5f});
+    NavigationWorld& world = Use<NavigationWorld>();
+    const Vec3 places[] = {{-5, 0, 14}, {5, 0, 2}, {0, 0, 0}};
+    world.Prepare(places);
+    const int prepared = world.BuiltTiles();
+    EXPECT_GT(prepared, 0);
+    const auto agent = AddAgent({-5, 0, 14});
+    EXPECT_TRUE(agent->SetDestination({0, 0, 0}));
+    EXPECT_TRUE(RunUntil([&] { return HasArrived(agent); }, 10));
+    EXPECT_TRUE(agent->SetDestination({5, 0, 2}));
+    EXPECT_TRUE(RunUntil([&] { return HasArrived(agent); }, 10));
+    EXPECT_EQ(world.BuiltTiles(), prepared);
+    // Ground that was not prepared is built when a walk first needs it.
+    EXPECT_TRUE(agent->SetDestination({5, 0, 60}));
+    EXPECT_GT(world.BuiltTiles(), prepared);
 }
 
 TEST_F(NavigationTest, ImpossibleWalksEndAsNearAsTheyCan) {

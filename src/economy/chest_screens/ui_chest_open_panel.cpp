@@ -86,6 +86,11 @@ void UIChestOpenPanel::Show(Asset<ChestData> chestData, ResourceList resourceInf
 Routine UIChestOpenPanel::Present() {
     ToggleUI(true);
     ClearScreen();
+    // The last chest's cards fly over this screen, so the next chest waits until they have landed.
+    while (std::ranges::any_of(landingCards, [](const auto& card) { return static_cast<bool>(card); })) {
+        co_await NextFrame();
+    }
+    landingCards.clear();
     co_await NextFrame();
     const Asset<ChestData> chest = openings.front().chest;
     resourceInfoList = openings.front().rewards;
@@ -221,12 +226,13 @@ Routine UIChestOpenPanel::SequenceLoop() {
 
 void UIChestOpenPanel::OnCollect() {
     using Card = Ref<UIResourceViewBase>;
-    const auto cards = std::exchange(allRewardCardList, {});
+    landingCards = std::exchange(allRewardCardList, {});
     UILobbyManager::Instance->MoveRewardCards(
-        {cards.begin(), cards.end()}, {.initialDelay = 0.12f,
-                                       .targetScale = 0.65f,
-                                       .OnStepStart = {this, [](Card card) { card->PlayTrailParticle(); }},
-                                       .OnStepComplete = {this, [](Card card) { card->PlayCollectParticle(); }}});
+        {landingCards.begin(), landingCards.end()},
+        {.initialDelay = 0.12f,
+         .targetScale = 0.65f,
+         .OnStepStart = {this, [](Card card) { card->PlayTrailParticle(); }},
+         .OnStepComplete = {this, [](Card card) { card->PlayCollectParticle(); }}});
     Hide();
     OnCollectEvent.Raise();
 }

@@ -35,6 +35,7 @@ private:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
+    /// Waits, behind a clear screen, until the last chest's cards have landed.
     Routine Present();
     void ClearScreen();
     void OfferSkip(bool isFirstChest);
@@ -71,6 +72,8 @@ private:
     std::vector<Opening> openings;
     ResourceList resourceInfoList;
     std::vector<Ref<ChestBoxRewardCard>> allRewardCardList;
+    /// Collected and still flying to the lobby.
+    std::vector<Ref<ChestBoxRewardCard>> landingCards;
     Ref<ChestBox> currentBox;
     std::size_t rewardGiven = 0;
     float lastTapTime = -1;

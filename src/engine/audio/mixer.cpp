@@ -41,6 +41,18 @@ void Mixer::Start(Ref<SoundSource> source) {
     Follow(playbacks.emplace_back(Playback{source}), 0);
 }
 
+std::vector<Mixer::Heard> Mixer::Playing() const {
+    std::vector<Heard> playing;
+    for (const Playback& playback : playbacks) {
+        const SoundSource* source = playback.source.Get();
+        if (!source || source->state == SoundSource::State::Stopped) continue;
+        const bool held = source->IsPlaying() && IsHeld(*source);
+        const bool heard = source->IsPlaying() && !held && !Runtime::Current().IsSuspended();
+        playing.push_back({std::string(source->sound.Name()), heard ? LevelOf(playback) : 0, held});
+    }
+    return playing;
+}
+
 void Mixer::Step(Phase phase) {
     if (phase != Phase::Effects) return;
     releases.remove_if([](Release& release) { return (release.secondsLeft -= Time::RealDelta()) <= 0; });
@@ -74,8 +86,7 @@ void Mixer::Follow(Playback& playback, float seconds) {
     const SoundSource& source = *playback.source;
     if (!playback.channel) playback.channel = speaker->Open(source.sound.Shared());
     if (!playback.channel) return;
-    const float scale = source.followsMixerVolume ? volume : 1;
-    const float gain = scale * source.volume * source.sound->Recipe().gain;
+    const float gain = LevelOf(playback);
     // Sent away, the game has no frames left to ease it down in.
     if (Runtime::Current().IsSuspended()) return playback.channel->SetPaused(true);
     const bool heard = source.IsPlaying() && !IsHeld(source);
@@ -89,6 +100,12 @@ void Mixer::Follow(Playback& playback, float seconds) {
     const bool settled = playback.settling <= 0;
     playback.channel->Adjust(heard && settled ? gain : 0, source.pitch, source.loop);
     playback.channel->SetPaused(!heard && settled);
+}
+
+float Mixer::LevelOf(const Playback& playback) const {
+    const SoundSource& source = *playback.source;
+    const float scale = source.followsMixerVolume ? volume : 1;
+    return scale * source.volume * source.sound->Recipe().gain;
 }
 
 }  // namespace duskline

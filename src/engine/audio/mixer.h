@@ -2,6 +2,8 @@
 
 #include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/speaker.h"
 #include "engine/core/ref.h"
@@ -21,6 +23,18 @@ public:
     /// Scales every source that follows it, at once: 1 plays them as they are set, 0 silences them.
     void SetVolume(float value) { volume = value; }
     float Volume() const { return volume; }
+
+    /// A sound that is playing, and the level the speaker is told to play it at.
+    struct Heard {
+        /// The name of its sound.
+        std::string sound;
+        /// 0 while it is held, paused, or the game is away.
+        float level = 0;
+        /// Held where it is by the game's pause.
+        bool held = false;
+    };
+    /// What is playing, for a look from outside the game.
+    std::vector<Heard> Playing() const;
 
     void Step(Phase phase) override;
     void OnSuspend(bool suspended) override;
@@ -50,6 +64,7 @@ private:
     bool Advance(Playback& playback);
     /// `seconds` have passed since the last time.
     void Follow(Playback& playback, float seconds);
+    float LevelOf(const Playback& playback) const;
 
     std::unique_ptr<Speaker> speaker;
     float volume = 1;

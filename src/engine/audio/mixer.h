@@ -50,6 +50,8 @@ private:
         bool silenced = false;
         /// Real seconds left until the level settles at silence, after a pause or a resume.
         float settling = 0;
+        /// How much of its level the game's pause leaves it: less than 1 for music that softens.
+        float share = 1;
     };
 
     /// A channel that is dying away: cut off at once, it would click.

@@ -56,6 +56,13 @@ void Mixer::Start(Ref<SoundSource> source) {
     Follow(started, 0);
 }
 
+void Mixer::StopAll(SoundSource::WhilePaused whilePaused) {
+    for (const Playback& playback : playbacks) {
+        SoundSource* source = playback.source.Get();
+        if (source && source->WhenPaused() == whilePaused) source->Stop();
+    }
+}
+
 std::vector<Mixer::Heard> Mixer::Playing() const {
     std::vector<Heard> playing;
     for (const Playback& playback : playbacks) {

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_source.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 
 namespace duskline {
-
-class SoundSource;
 
 /// Keeps time for every sound that is playing, and has the speaker follow, if there is one.
 class Mixer final : public Service {
@@ -20,6 +19,8 @@ public:
     void Connect(std::unique_ptr<Speaker> value);
     /// Plays the source's sound from its beginning.
     void Start(Ref<SoundSource> source);
+    /// Stops every source that does that while the game is paused.
+    void StopAll(SoundSource::WhilePaused whilePaused);
     /// Scales every source that follows it, at once: 1 plays them as they are set, 0 silences them.
     void SetVolume(float value) { volume = value; }
     float Volume() const { return volume; }

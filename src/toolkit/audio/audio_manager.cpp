@@ -114,6 +114,13 @@ void AudioManager::StopAll() {
     for (const AudioData& entry : AudioDataList) Silence(entry, &SoundSource::Stop);
 }
 
+void AudioManager::StopGameSounds() {
+    for (const AudioData& entry : AudioDataList) {
+        if (WhilePausedOf(entry) != SoundSource::WhilePaused::PlaysOn) Silence(entry, &SoundSource::Stop);
+    }
+    Use<Mixer>().StopAll(SoundSource::WhilePaused::Holds);
+}
+
 bool AudioManager::IsPlaying(std::string_view audioType) const {
     const AudioData* entry = Find(audioType);
     return entry && std::ranges::any_of(entry->AudioSources, [this](auto source) { return IsBusy(source); });

@@ -2,6 +2,7 @@
 #include "core/level/revive_manager.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
+#include "engine/ui/ui_button.h"
 #include "lobby/settings/setting_menu.h"
 #include "support/combat_test.h"
 #include "toolkit/audio/audio_manager.h"
@@ -12,6 +13,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::Gt;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Pair;
 
@@ -73,6 +75,17 @@ TEST_F(PauseTest, EveryStandstillHoldsTheFightSoftensTheMusicAndGoesOnFromThere)
                                    Contains(Pair("music/boss", music))))
             << name;
     }
+}
+
+TEST_F(PauseTest, GoingHomeFromThePanelSilencesTheFightAtOnce) {
+    Game().settingMenu->Show();
+    RunFor(1);
+    const Ref<Transform> home = Game().settingMenu->GetTransform()->Find("HomeButton");
+    ASSERT_TRUE(home);
+    home->Get<UiButton>()->Click();
+    Frames();
+    EXPECT_THAT(Held(), IsEmpty());
+    for (const auto& [sound, level] : Heard()) EXPECT_EQ(sound, "ui/click");
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ void UIManager::HideIndicatorUI() {
 }
 
 void UIManager::OnClickHome() {
+    // The fight that the pause held must not go on over the way home, while the level is being unloaded.
+    if (AudioManager::Instance) AudioManager::Instance->StopGameSounds();
     if (LevelManager::Instance) LevelManager::Instance->LoadLobby();
     PlaySound(AudioID::UIClick);
 }

@@ -9,10 +9,23 @@ namespace {
 
 /// Longer than the device takes to ease a change of level, whatever the length of its updates.
 constexpr float settleSeconds = 0.1f;
+/// The share of its level that music keeps while the game is paused, about 8 dB down, and the real seconds it takes
+/// to get there, or back.
+constexpr float softenedShare = 0.4f;
+constexpr float softenSeconds = 0.3f;
+
+bool IsGamePaused() {
+    return Time::Scale() == 0;
+}
 
 /// Whether the game's pause holds it where it is.
 bool IsHeld(const SoundSource& source) {
-    return source.PausesWithGame() && Time::Scale() == 0;
+    return source.WhenPaused() == SoundSource::WhilePaused::Holds && IsGamePaused();
+}
+
+/// The share of its level that the pause leaves it, once it has settled.
+float ShareWhilePaused(const SoundSource& source) {
+    return source.WhenPaused() == SoundSource::WhilePaused::Softens && IsGamePaused() ? softenedShare : 1;
 }
 
 }  // namespace
@@ -38,7 +51,28 @@ void Mixer::Connect(std::unique_ptr<Speaker> value) {
 
 void Mixer::Start(Ref<SoundSource> source) {
     EndPlaybacks([&](const Playback& playback) { return playback.source == source; });
-    Follow(playbacks.emplace_back(Playback{source}), 0);
+    Playback& started = playbacks.emplace_back(Playback{source});
+    started.share = ShareWhilePaused(*source);
+    Follow(started, 0);
+}
+
+void Mixer::StopAll(SoundSource::WhilePaused whilePaused) {
+    for (const Playback& playback : playbacks) {
+        SoundSource* source = playback.source.Get();
+        if (source && source->WhenPaused() == whilePaused) source->Stop();
+    }
+}
+
+std::vector<Mixer::Heard> Mixer::Playing() const {
+    std::vector<Heard> playing;
+    for (const Playback& playback : playbacks) {
+        const SoundSource* source = playback.source.Get();
+        if (!source || source->state == SoundSource::State::Stopped) continue;
+        const bool held = source->IsPlaying() && IsHeld(*source);
+        const bool heard = source->IsPlaying() && !held && !Runtime::Current().IsSuspended();
+        playing.push_back({std::string(source->sound.Name()), heard ? LevelOf(playback) : 0, held});
+    }
+    return playing;
 }
 
 void Mixer::Step(Phase phase) {
@@ -60,6 +94,8 @@ bool Mixer::Advance(Playback& playback) {
         source->Stop();
         return false;
     }
+    const float shareStep = Time::RealDelta() * (1 - softenedShare) / softenSeconds;
+    playback.share = MoveTowards(playback.share, ShareWhilePaused(*source), shareStep);
     Follow(playback, Time::RealDelta());
     const bool awaitsSamples = speaker && !source->sound->ReadySamples();
     if (!source->IsPlaying() || IsHeld(*source) || awaitsSamples) return true;
@@ -74,8 +110,7 @@ void Mixer::Follow(Playback& playback, float seconds) {
     const SoundSource& source = *playback.source;
     if (!playback.channel) playback.channel = speaker->Open(source.sound.Shared());
     if (!playback.channel) return;
-    const float scale = source.followsMixerVolume ? volume : 1;
-    const float gain = scale * source.volume * source.sound->Recipe().gain;
+    const float gain = LevelOf(playback);
     // Sent away, the game has no frames left to ease it down in.
     if (Runtime::Current().IsSuspended()) return playback.channel->SetPaused(true);
     const bool heard = source.IsPlaying() && !IsHeld(source);
@@ -89,6 +124,12 @@ void Mixer::Follow(Playback& playback, float seconds) {
     const bool settled = playback.settling <= 0;
     playback.channel->Adjust(heard && settled ? gain : 0, source.pitch, source.loop);
     playback.channel->SetPaused(!heard && settled);
+}
+
+float Mixer::LevelOf(const Playback& playback) const {
+    const SoundSource& source = *playback.source;
+    const float scale = source.followsMixerVolume ? volume : 1;
+    return scale * source.volume * source.sound->Recipe().gain * playback.share;
 }
 
 }  // namespace duskline

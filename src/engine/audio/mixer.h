@@ -2,14 +2,15 @@
 
 #include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/audio/sound_source.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/ref.h"
 #include "engine/core/runtime.h"
 
 namespace duskline {
-
-class SoundSource;
 
 /// Keeps time for every sound that is playing, and has the speaker follow, if there is one.
 class Mixer final : public Service {
@@ -18,9 +19,23 @@ public:
     void Connect(std::unique_ptr<Speaker> value);
     /// Plays the source's sound from its beginning.
     void Start(Ref<SoundSource> source);
+    /// Stops every source that does that while the game is paused.
+    void StopAll(SoundSource::WhilePaused whilePaused);
     /// Scales every source that follows it, at once: 1 plays them as they are set, 0 silences them.
     void SetVolume(float value) { volume = value; }
     float Volume() const { return volume; }
+
+    /// A sound that is playing, and the level the speaker is told to play it at.
+    struct Heard {
+        /// The name of its sound.
+        std::string sound;
+        /// 0 while it is held, paused, or the game is away.
+        float level = 0;
+        /// Held where it is by the game's pause.
+        bool held = false;
+    };
+    /// What is playing, for a look from outside the game.
+    std::vector<Heard> Playing() const;
 
     void Step(Phase phase) override;
     void OnSuspend(bool suspended) override;
@@ -36,6 +51,8 @@ private:
         bool silenced = false;
         /// Real seconds left until the level settles at silence, after a pause or a resume.
         float settling = 0;
+        /// How much of its level the game's pause leaves it: less than 1 for music that softens.
+        float share = 1;
     };
 
     /// A channel that is dying away: cut off at once, it would click.
@@ -50,6 +67,7 @@ private:
     bool Advance(Playback& playback);
     /// `seconds` have passed since the last time.
     void Follow(Playback& playback, float seconds);
+    float LevelOf(const Playback& playback) const;
 
     std::unique_ptr<Speaker> speaker;
     float volume = 1;

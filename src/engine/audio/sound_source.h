@@ -8,7 +8,8 @@
 namespace duskline {
 
 /// Plays one sound at a time, on real time, until it is disabled or its object deactivated. While the game is paused
-/// (a time scale of 0) it holds where it is, still counted as playing, and goes on from there afterwards.
+/// (a time scale of 0) it holds where it is, still counted as playing, and goes on from there afterwards, unless it is
+/// set to be heard over the pause.
 /// It behaves the same with no audio device, only silently.
 class SoundSource final : public Component {
 public:
@@ -37,10 +38,17 @@ public:
     /// Whether the mixer's volume scales it: true, unless its own volume already holds the player's choice.
     bool FollowsMixerVolume() const { return followsMixerVolume; }
     void SetFollowsMixerVolume(bool value) { followsMixerVolume = value; }
-    /// Whether it holds while the game is paused: true, unless it is heard over the pause, as the interface and the
-    /// music are.
-    bool PausesWithGame() const { return pausesWithGame; }
-    void SetPausesWithGame(bool value) { pausesWithGame = value; }
+    /// What it does while the game is paused.
+    enum class WhilePaused {
+        /// Holds where it is, silent, and goes on from there: the world's sounds.
+        Holds,
+        /// Is heard as ever: the taps and jingles of the screens over the pause.
+        PlaysOn,
+        /// Plays on, softer: the music.
+        Softens,
+    };
+    WhilePaused WhenPaused() const { return whilePaused; }
+    void SetWhenPaused(WhilePaused value) { whilePaused = value; }
 
 private:
     friend class Mixer;
@@ -56,7 +64,7 @@ private:
     bool loop = false;
     bool playOnEnable = false;
     bool followsMixerVolume = true;
-    bool pausesWithGame = true;
+    WhilePaused whilePaused = WhilePaused::Holds;
     State state = State::Stopped;
     /// Unset unless it plays for an owner.
     Lifetime playsFor;

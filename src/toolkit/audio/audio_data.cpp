@@ -26,6 +26,7 @@ void AudioData::Describe(Fields& fields) {
     fields.Optional("AudioSources", SourceCount);
     fields.Optional("Loop", Loop);
     fields.Optional("ForcePlay", ForcePlay);
+    fields.Optional("PlaysOverPause", PlaysOverPause);
 
     const bool hasClip = SingleClip ? bool(AudioClipReference) : !AudioClipsCollection.AudioClipReferenceList.empty();
     fields.Expect(hasClip, "identifier", "has no clip to play");

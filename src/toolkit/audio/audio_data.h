@@ -41,6 +41,9 @@ struct AudioData : PropertyID {
     bool Loop = false;
     /// When every source is busy, restart one of them.
     bool ForcePlay = false;
+    /// Heard over the game's pause, as the screens' taps and jingles are; the world's effects hold where they are until
+    /// the game goes on. Music plays on regardless, softer.
+    bool PlaysOverPause = false;
 
     void Describe(Fields& fields);
     const AssetReference<Sound>& PickClip() const;

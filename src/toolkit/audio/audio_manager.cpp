@@ -11,6 +11,12 @@ constexpr float zombieAmbienceFadeSeconds = 2;
 /// The effects volume at which the sounds that objects carry were balanced against the entries.
 constexpr float balancedSfxVolume = 0.5f;
 
+SoundSource::WhilePaused WhilePausedOf(const AudioData& entry) {
+    using enum SoundSource::WhilePaused;
+    if (entry.Group == AudioGroup::MUSIC) return Softens;
+    return entry.PlaysOverPause ? PlaysOn : Holds;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(AudioManager);
@@ -28,8 +34,7 @@ void AudioManager::OnCreate() {
         for (int i = 0; i < entry.SourceCount; ++i) {
             const Ref<SoundSource> source = SceneObject::Create("Source", GetTransform())->Add<SoundSource>();
             source->SetFollowsMixerVolume(false);
-            // A tap on the settings panel, or the music, must be heard while the game is paused.
-            source->SetPausesWithGame(false);
+            source->SetWhenPaused(WhilePausedOf(entry));
             entry.AudioSources.push_back(source);
         }
     }
@@ -107,6 +112,13 @@ void AudioManager::StopAll(AudioGroup audioGroup) {
 
 void AudioManager::StopAll() {
     for (const AudioData& entry : AudioDataList) Silence(entry, &SoundSource::Stop);
+}
+
+void AudioManager::StopGameSounds() {
+    for (const AudioData& entry : AudioDataList) {
+        if (WhilePausedOf(entry) != SoundSource::WhilePaused::PlaysOn) Silence(entry, &SoundSource::Stop);
+    }
+    Use<Mixer>().StopAll(SoundSource::WhilePaused::Holds);
 }
 
 bool AudioManager::IsPlaying(std::string_view audioType) const {

@@ -22,6 +22,9 @@ public:
     void PauseAll(AudioGroup audioGroup);
     void StopAll(AudioGroup audioGroup);
     void StopAll();
+    /// Stops the music and every effect that is not heard over the pause, those that objects carry too: what a game
+    /// that is being left was playing. The screens' sounds play on.
+    void StopGameSounds();
     /// Whether the entry is sounding, or about to.
     bool IsPlaying(std::string_view audioType) const;
 

@@ -88,9 +88,9 @@ TEST_F(SoundSourceTest, TheDeviceFollowsVolumePauseTheGamesPauseSuspensionAndSto
     EXPECT_GT(peak(std::span(easing).first(256)), 0.1f) << "a pause eases down";
     EXPECT_LT(steepest(easing), 0.05f) << "rather than clicks";
     EXPECT_LT(peak(std::span(easing).last(frameSamples)), 0.001f);
-    source->SetPausesWithGame(false);
+    source->SetWhenPaused(SoundSource::WhilePaused::PlaysOn);
     EXPECT_GT(loudness(), 0.1f);
-    source->SetPausesWithGame(true);
+    source->SetWhenPaused(SoundSource::WhilePaused::Holds);
     EXPECT_LT(loudness(), 0.001f);
     Time::SetScale(1);
     Samples resuming = play(12);

@@ -1,5 +1,6 @@
 #include "toolkit/audio/audio_manager.h"
 
+#include <ranges>
 #include <thread>
 
 #include "engine/audio/mixer.h"
@@ -14,6 +15,8 @@ protected:
     AudioManagerTest() {
         AddFile("sounds/long.yaml", "{seconds: 9, layers: [{wave: Sine, hold: 8.8}]}");
         AddFile("sounds/other.yaml", "{seconds: 9, layers: [{wave: Saw}]}");
+        AddFile("sounds/hum.yaml", "{seconds: 1, loop: true, layers: [{wave: Sine, pitch: [200], drone: true}]}");
+        AddFile("sounds/blip.yaml", "{seconds: 1, layers: [{wave: Sine, pitch: [300], hold: 0.9}]}");
         audio = Spawn<AudioManager>(R"(
             AssetManager: {}
             AudioManager:
@@ -22,6 +25,10 @@ protected:
                 - {identifier: Shot, AudioClipReference: other, AudioSources: 5}
                 - {identifier: Tune, AudioClipReference: other, Group: MUSIC, Volume: 0.6, Loop: true, ForcePlay: true}
                 - {identifier: ZombieAmbience, AudioClipReference: long, Volume: 0.4, Loop: true}
+                - {identifier: Spin, AudioClipReference: hum, Volume: 1, Loop: true}
+                - {identifier: Blip, AudioClipReference: blip, Volume: 1}
+                - {identifier: Theme, AudioClipReference: hum, Group: MUSIC, Volume: 1, Loop: true}
+                - {identifier: Tap, AudioClipReference: hum, Volume: 1, Loop: true, PlaysOverPause: true}
         )");
     }
 
@@ -132,6 +139,68 @@ TEST_F(AudioManagerTest, TheEffectsVolumeAlsoScalesTheSoundsThatObjectsCarry) {
     audio->Play("Shot", -1, 1);
     Frames(3);
     EXPECT_NEAR(loudness(), balanced, 0.02f);
+}
+
+/// Plays into memory, a frame's worth between two frames, as a phone's device does.
+class AudioManagerHeardTest : public AudioManagerTest {
+protected:
+    AudioManagerHeardTest() {
+        std::unique_ptr<Speaker> recorder = Speaker::OpenRecorder();
+        speaker = recorder.get();
+        Use<Mixer>().Connect(std::move(recorder));
+        audio->SetVolume(AudioGroup::SFX, 1);
+        audio->SetVolume(AudioGroup::MUSIC, 1);
+    }
+
+    /// The peak of the last frame, after that long.
+    float LoudnessAfter(float seconds) {
+        Samples frame(sampleRate / 60);
+        for (int i = 0; i < RoundToInt(seconds / frameSeconds); ++i) {
+            Frames();
+            speaker->Record(frame);
+        }
+        return std::ranges::max(frame | std::views::transform([](float sample) { return std::abs(sample); }));
+    }
+
+    void PlayWhenReady(std::string_view identifier) {
+        audio->Play(identifier);
+        Frames(3);
+        ASSERT_EQ(Sounding().size(), 1u);
+        while (!Sounding()[0]->GetSound()->ReadySamples()) std::this_thread::yield();
+    }
+
+    Speaker* speaker = nullptr;
+};
+
+TEST_F(AudioManagerHeardTest, APauseHoldsTheEffectsWhereTheyAreSoftensTheMusicAndLetsTheScreensPlayOn) {
+    const struct {
+        const char* identifier;
+        float pausedShare;
+    } cases[] = {{"Spin", 0}, {"Theme", 0.4f}, {"Tap", 1}};
+    for (const auto& [identifier, pausedShare] : cases) {
+        PlayWhenReady(identifier);
+        const float full = LoudnessAfter(0.3f);
+        ASSERT_GT(full, 0.3f) << identifier;
+        Time::SetScale(0);
+        EXPECT_NEAR(LoudnessAfter(1), full * pausedShare, 0.03f) << identifier;
+        Time::SetScale(1);
+        EXPECT_NEAR(LoudnessAfter(0.5f), full, 0.03f) << identifier;
+        runtime->Suspend();
+        EXPECT_LT(LoudnessAfter(0.3f), 0.001f) << identifier << " while the game is away";
+        runtime->Resume();
+        EXPECT_NEAR(LoudnessAfter(0.5f), full, 0.03f) << identifier;
+        audio->StopAll();
+        Frames(3);
+    }
+
+    // One that would have ended during the pause goes on from where it was held.
+    PlayWhenReady("Blip");
+    EXPECT_GT(LoudnessAfter(0.4f), 0.3f);
+    Time::SetScale(0);
+    LoudnessAfter(2);
+    Time::SetScale(1);
+    EXPECT_GT(LoudnessAfter(0.3f), 0.3f);
+    EXPECT_LT(LoudnessAfter(0.5f), 0.001f);
 }
 
 }  // namespace

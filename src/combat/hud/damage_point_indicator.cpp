@@ -32,6 +32,7 @@ void DamagePointIndicator::Init(float power, bool isHeadShot, Vec3 hitPoint, Cal
     DamageAmountText->SetColor(Colors::GetColor(isHeadShot ? ColorType::Yellow : ColorType::White));
     DamageAmountText->SetFontSize(FontSize + (isHeadShot ? headShotFontGain : 0));
     PointToFollow = hitPoint;
+    lift = 0;
     Animate(std::move(done));
 }
 
@@ -48,7 +49,16 @@ void DamagePointIndicator::Animate(Callback<> done) {
 }
 
 void DamagePointIndicator::Follow(const Camera& camera) {
-    GetTransform()->SetPosition({Vec2(camera.WorldToScreen(PointToFollow)), 0});
+    GetTransform()->SetPosition({Vec2(camera.WorldToScreen(PointToFollow)) + Vec2(0, lift), 0});
+}
+
+Rect DamagePointIndicator::LettersArea() const {
+    const UiRect& rect = *DamageAmountText->GetRect();
+    const Rect whole = rect.ScreenArea();
+    const Rect own = rect.Area();
+    const Vec2 pixelsPerUnit = whole.size / own.size;
+    const Rect letters = DamageAmountText->TextArea();
+    return {whole.min + (letters.min - own.min) * pixelsPerUnit, letters.size * pixelsPerUnit};
 }
 
 }  // namespace duskline

@@ -14,6 +14,10 @@ public:
     /// The figure shown is a flattering multiple of the gun's power, not the damage done.
     void Init(float power, bool isHeadShot, Vec3 hitPoint, Callback<> done);
     void Follow(const Camera& camera);
+    /// Raises it that many pixels further, for as long as it shows.
+    void Lift(float pixels) { lift += pixels; }
+    /// Where its figures show, in pixels.
+    Rect LettersArea() const;
 
 private:
     void Describe(Fields& fields) override;
@@ -31,6 +35,7 @@ private:
     float xzAxisMoveThreshold = 0.65f;
     /// In the world.
     Vec3 PointToFollow;
+    float lift = 0;
 };
 
 }  // namespace duskline

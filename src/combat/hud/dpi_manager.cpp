@@ -8,6 +8,12 @@
 #include "engine/camera/camera.h"
 
 namespace duskline {
+namespace {
+
+// Pixels between numbers stacked on one spot.
+constexpr float stackGap = 2;
+
+}  // namespace
 
 REGISTER_COMPONENT(DPIManager);
 
@@ -22,7 +28,25 @@ void DPIManager::OnStart() {
 
 void DPIManager::OnLateUpdate() {
     if (!CameraController::Instance) return;
-    for (const auto& number : ActiveDPIs) number->Follow(*CameraController::Instance->MainCamera);
+    const Camera& camera = *CameraController::Instance->MainCamera;
+    // Newest first: an older number that a newer one covers is lifted clear above it, and stays lifted, so that a
+    // burst on one spot stacks up as a column of figures rather than a smudge.
+    std::vector<Rect> newer;
+    for (auto number = ActiveDPIs.rbegin(); number != ActiveDPIs.rend(); ++number) {
+        (*number)->Follow(camera);
+        Rect area = (*number)->LettersArea();
+        for (auto covering = newer.begin(); covering != newer.end();) {
+            if (!area.Overlaps(*covering)) {
+                ++covering;
+                continue;
+            }
+            (*number)->Lift(covering->Max().y - area.min.y + stackGap);
+            (*number)->Follow(camera);
+            area = (*number)->LettersArea();
+            covering = newer.begin();
+        }
+        newer.push_back(area);
+    }
 }
 
 void DPIManager::OnEnemyHit(float, DamageType type, Vec3 hitPoint, Ref<Transform>) {

@@ -1,5 +1,6 @@
 #include "combat/damage/damage_type.h"
 #include "combat/guns/weapon_data_manager.h"
+#include "combat/hud/damage_point_indicator.h"
 #include "combat/hud/input_manager.h"
 #include "combat/hud/ui_gameplay.h"
 #include "combat/hud/ui_manager.h"
@@ -102,6 +103,22 @@ TEST_F(HudTest, DamageNumbersShowTheGunsPowerWhateverTheHit) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"14.4", "60"}));
     RunFor(1);
     EXPECT_THAT(Texts(), testing::Not(Contains("60")));
+}
+
+TEST_F(HudTest, ABurstOfHitsOnOneSpotStacksItsNumbersInsteadOfPilingThemUp) {
+    for (int hit = 0; hit < 6; ++hit) {
+        GameFlowManager::OnEnemyHit(1, DamageType::Body, PlayerPosition() + Vec3(0.5f, 1, 10), {});
+        RunFor(0.08f);
+    }
+    std::vector<Rect> shown;
+    for (const Ref<Transform>& child : Piece("DamageNumbers")->GetTransform()->Children()) {
+        if (child->GetObject()->IsActive()) shown.push_back(child->Get<DamagePointIndicator>()->LettersArea());
+    }
+    ASSERT_EQ(shown.size(), 6U);
+    for (size_t one = 0; one < shown.size(); ++one) {
+        for (size_t other = one + 1; other < shown.size(); ++other)
+            EXPECT_FALSE(shown[one].Overlaps(shown[other])) << one << " and " << other;
+    }
 }
 
 TEST_F(HudTest, MarkersPointToWhatIsOutOfSightAndGoWithTheirTargets) {

@@ -84,6 +84,19 @@ children:
     }
 }
 
+TEST_F(FrameRendererTest, ACrowdIsDrawnCoarserOnlyAsFarAsTheTriangleBudgetNeeds) {
+    AddFile("models/ball.yaml", "parts: [{sphere: 0.5, sides: 16}]");
+    for (int i = 0; i < 8; ++i) Spawn(Format("{{position: [0, 0, {}], MeshRenderer: {{model: ball}}}}", 2 * i));
+    const int whole = Counts().triangles;
+    ASSERT_EQ(whole, 8 * Asset<Model>::Find("ball")->GetMesh().TriangleCount());
+
+    Use<Graphics>().triangleBudget = whole / 2;
+    EXPECT_LE(Counts().triangles, whole / 2);
+    EXPECT_GT(Counts().triangles, whole / 3);
+    Use<Graphics>().triangleBudget = 0;
+    EXPECT_EQ(Counts().triangles, whole);
+}
+
 TEST_F(FrameRendererTest, AnOutlineSurroundsTheModelsBelowItWhileEnabled) {
     const auto outline =
         Spawn<Outline>("{Outline: {color: '#00ff00', width: 60}, children: [{MeshRenderer: {model: cube}}]}");

@@ -14,6 +14,7 @@
 #include "core/money/ad_manager.h"
 #include "core/money/currency_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "core/settings/setting_manager.h"
 #include "economy/characters/playable_character_manager.h"
 #include "economy/chests/chest_box_reward_manager.h"
 #include "economy/chests/chest_system.h"
@@ -29,8 +30,6 @@
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
 #include "engine/render/models/model.h"
-#include "lobby/settings/setting_manager.h"
-#include "lobby/settings/setting_menu.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/haptics/vibration_manager.h"
@@ -70,13 +69,9 @@ void GameManager::Describe(Fields& fields) {
     fields.Optional("loadLevel", loadLevel);
 }
 
-template <class... Managers>
-void GameManager::Link(Ref<Managers>&... managers) {
-    const auto link = [this]<class Manager>(Ref<Manager>& manager) {
-        manager = GetTransform()->Root()->template GetInChildren<Manager>(Search::IncludeInactive);
-        if (!manager) ReportFault(Format("the common scene lacks a manager: {}", typeid(Manager).name()));
-    };
-    (link(managers), ...);
+std::vector<std::function<void(GameManager&)>>& GameManager::LinksFromAbove() {
+    static std::vector<std::function<void(GameManager&)>> links;
+    return links;
 }
 
 void GameManager::OnLoaded() {
@@ -86,7 +81,8 @@ void GameManager::OnLoaded() {
          achievementManager);
     Link(inputManager, weaponDataManager, weaponBulletPool, playableCharacterManager);
     Link(resourceManager, inventoryManager, consumableManager, gearsManager, chestSystem, chestBoxRewardManager);
-    Link(settingManager, settingMenu, cP_Manager, Alert_Manager, trialManager);
+    Link(settingManager, cP_Manager, Alert_Manager, trialManager);
+    for (const auto& link : LinksFromAbove()) link(*this);
 }
 
 void GameManager::OnCreate() {

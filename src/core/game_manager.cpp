@@ -3,6 +3,7 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "combat/hud/input_manager.h"
 #include "combat/weapons/weapon_bullet_pool.h"
+#include "core/combat_power/cp_manager.h"
 #include "core/difficulty/difficulty_manager.h"
 #include "core/game_constant.h"
 #include "core/graphics_quality_manager.h"
@@ -23,9 +24,6 @@
 #include "economy/resources/inventory_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "economy/trials/trial_manager.h"
-#include "engagement/achievements/achievement_manager.h"
-#include "engagement/alerts/alert_manager.h"
-#include "engagement/combat_power/cp_manager.h"
 #include "engagement/tutorials/tutorial_manager.h"
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
@@ -77,11 +75,10 @@ std::vector<std::function<void(GameManager&)>>& GameManager::LinksFromAbove() {
 void GameManager::OnLoaded() {
     if (!Instance) Instance = this;
     Link(gameConstant, graphicsQualityManager, levelProgressionManager, gameModeManager, difficultyManager);
-    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager, tutorialManager,
-         achievementManager);
+    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager);
     Link(inputManager, weaponDataManager, weaponBulletPool, playableCharacterManager);
     Link(resourceManager, inventoryManager, consumableManager, gearsManager, chestSystem, chestBoxRewardManager);
-    Link(settingManager, cP_Manager, Alert_Manager, trialManager);
+    Link(settingManager, cP_Manager, trialManager);
     for (const auto& link : LinksFromAbove()) link(*this);
 }
 

@@ -115,7 +115,8 @@ private:
     void Link(Ref<Managers>&... managers);
     void ShowFirstScreen();
     void LoadGameLevel(int index, Callback<> onComplete);
-    void SetLevelHint();
+    /// The loading screen's tip for the level at that list index.
+    void SetLevelHint(int level);
     void DayStart();
 
     bool loadLevel = true;

@@ -9,13 +9,13 @@
 #include "combat/projectiles/throwable_entity.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
+#include "core/settings/setting_manager.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
 #include "enemies/bosses/base_boss.h"
 #include "enemies/enemy_core.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/ui_rect.h"
-#include "lobby/settings/setting_manager.h"
 
 namespace duskline {
 

@@ -126,15 +126,17 @@ void GameManager::LoadLevel(int index, Callback<> onComplete) {
 }
 
 void GameManager::LoadGameLevel(int index, Callback<> onComplete) {
-    SetLevelHint();
+    const int level = index < 0 ? levelProgressionManager->GetCurrentLevelIndex() : index;
+    SetLevelHint(level);
     OnLoadingGameLevelEvent.Raise(index);
     commonStuffs->OnLoadLevel();
-    levelProgressionManager->LoadLevel(index < 0 ? levelProgressionManager->GetCurrentLevelIndex() : index, onComplete);
+    levelProgressionManager->LoadLevel(level, onComplete);
 }
 
-void GameManager::SetLevelHint() {
+void GameManager::SetLevelHint(int level) {
+    // Tips open up with the levels won, but keep to the type of the level that loads.
     const int count = LevelProgressionManager::IncrementalCurrentLevel();
-    const std::string tip = tipsManager->GetTipText(count, levelProgressionManager->GetLevelType(count));
+    const std::string tip = tipsManager->GetTipText(count, levelProgressionManager->GetLevelType(level));
     levelProgressionManager->uiLoadingScreen->SetHintText(tip);
 }
 

@@ -120,7 +120,8 @@ private:
     static std::vector<std::function<void(GameManager&)>>& LinksFromAbove();
     void ShowFirstScreen();
     void LoadGameLevel(int index, Callback<> onComplete);
-    void SetLevelHint();
+    /// The loading screen's tip for the level at that list index.
+    void SetLevelHint(int level);
     void DayStart();
 
     bool loadLevel = true;

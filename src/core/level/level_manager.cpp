@@ -72,7 +72,11 @@ void LevelManager::OnStart() {
     Game().settingManager->panel->ToggleHomeButton(true);
     UIManager::Instance->uITargetIndicatorManager->Init();
     Game().inputManager->Init();
-    GameManager::OnLoadingLobbyEvent.Subscribe(this, [this] { isLeaving = true; });
+    // However the level is left for the lobby, the banner it showed goes with it.
+    GameManager::OnLoadingLobbyEvent.Subscribe(this, [this] {
+        isLeaving = true;
+        StudioHelper::ControlBanner(false);
+    });
     PlayerSpawner::Instance->SpawnPlayer({this, &LevelManager::OnLevelStart});
 }
 

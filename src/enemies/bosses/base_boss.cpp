@@ -71,7 +71,8 @@ void BaseBoss::InIt(Ref<Zone> zone) {
     BossBar()->ShowHealthBar();
     BossBar()->SetText(zone->bossName, bossType);
     UpdateHealthBar(_initialHealth, barEntrySeconds);
-    if (!EnemyBossManager::instance->bossIntroActive) return GameFlowManager::OnBossIntroSeqComplete(zone);
+    // With no intro to watch, it ends at once, and each boss starts its fight from there all the same.
+    if (!EnemyBossManager::instance->bossIntroActive) return OnIntroSeqEnd();
 
     BossBar()->ShowBars({this, &BaseBoss::ForceCompleteIntro});
     IntroTween = Sweep(-xCamOffset, xCamOffset, introSeconds).OnComplete([this] {

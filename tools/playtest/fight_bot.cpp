@@ -11,6 +11,7 @@
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
+#include "core/settings/setting_manager.h"
 #include "core/world/world.h"
 #include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
@@ -22,7 +23,6 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/ui/ui_rect.h"
-#include "lobby/settings/setting_manager.h"
 #include "playtest/screen_reader.h"
 
 namespace duskline {

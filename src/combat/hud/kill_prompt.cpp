@@ -1,7 +1,7 @@
 #include "combat/hud/kill_prompt.h"
 
 #include "core/game_flow_manager.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
+#include "core/level/in_game_achievement_tracker.h"
 #include "engine/ui/ui.h"
 
 namespace duskline {

@@ -2,8 +2,10 @@
 #include "combat/player/player_entity.h"
 #include "combat/weapons/weapon_entity_gun.h"
 #include "core/game_flow_manager.h"
+#include "core/graphics_quality_manager.h"
 #include "core/layout/dynamic_level_manager.h"
 #include "core/level/level_manager.h"
+#include "core/money/ad_manager.h"
 #include "core/progression/level_progression_manager.h"
 #include "core/waves/wave_system.h"
 #include "core/world/level_set.h"
@@ -120,6 +122,25 @@ TEST_F(LevelFlowTest, LeavingAPausedLevelNeitherWinsItNorLeavesItsSoundsOn) {
     EXPECT_THAT(Scenes::Loaded(), testing::ElementsAre("CommonScene", "LobbyScene"));
     EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::ZombieAmbience));
     EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::AmbienceWind));
+}
+
+TEST_F(LevelFlowTest, TheBannerLeavesWithTheLevelWonOrLost) {
+    StartLevel({{ZoneOf(Riflemen(1))}});
+    Game().adManager->remoteAdsData.showBanner = true;
+    Game().graphicsQualityManager->CurrentGraphicsQuality = GraphicsQuality::High;
+    const auto bannerShown = [] {
+        const Ref<SceneObject> banner = Scenes::FindObject("Banner");
+        return banner && banner->IsActive();
+    };
+    for (const bool won : {true, false}) {
+        LoadLevel(0);
+        ASSERT_TRUE(bannerShown());
+        won ? LevelManager::Instance->OnLevelComplete() : LevelManager::Instance->OnLevelFail();
+        // A lost trial leaves for the lobby by the game's own way, not the level's.
+        Game().LoadLobby();
+        ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("LobbyScene"); }));
+        EXPECT_FALSE(bannerShown()) << (won ? "won" : "lost");
+    }
 }
 
 TEST_F(LevelFlowTest, TheNextWaveStartsAtItsThresholdAndWaitsForCovers) {

@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 #include "combat/body/avatar_entity.h"
 
@@ -18,6 +19,7 @@
 #include "enemies/enemy_manager.h"
 #include "enemies/soldiers/base_enemy.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/content/content_files.h"
 #include "support/enemy_test.h"
 
 namespace duskline {
@@ -148,6 +150,15 @@ TEST_F(BossTest, TheTanksMissilesStrikeThePlayerOrHurtTheTankWhenShotDown) {
     EXPECT_FLOAT_EQ(boss->health, fullHealth * 0.9f);
     StandUp();
     EXPECT_EQ(BlowsOver(29, boss->enemyBossBehaviour->tankBossBehaviour.Damage), 5);
+}
+
+TEST_F(BossTest, WithItsIntroOffTheTankStillFiresMissiles) {
+    const std::string services = *Use<ContentFiles>().Read("templates/level/enemy_services.yaml");
+    AddFile("templates/level/enemy_services.yaml", std::regex_replace(services, std::regex("EnemyBossManager: \\{"),
+                                                                      "EnemyBossManager: {bossIntroActive: false, "));
+    Meet("tank");
+    EXPECT_EQ(heard, "intro ");
+    EXPECT_TRUE(SurviveUntil([] { return !Missiles().empty(); }));
 }
 
 TEST_F(BossTest, TheRiderDucksToReloadIsReplacedAndCountsTowardsNoWave) {

@@ -1,8 +1,8 @@
-#include "lobby/settings/setting_manager.h"
+#include "core/settings/setting_manager.h"
 
 #include "combat/hud/input_manager.h"
 #include "core/game_manager.h"
-#include "lobby/settings/setting_menu.h"
+#include "core/settings/settings_panel.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/haptics/vibration_manager.h"
@@ -18,10 +18,14 @@ constexpr float nearlyOff = 0.1f;
 
 REGISTER_COMPONENT(SettingManager);
 
+void SettingManager::OnLoaded() {
+    panel = GetTransform()->Root()->GetInChildren<SettingsPanel>(Search::IncludeInactive);
+    if (!panel) ReportFault("the common scene lacks a settings panel");
+}
+
 void SettingManager::OnStart() {
-    const Ref<SettingMenu> menu = GameManager::Instance->settingMenu;
-    menu->OnItemValueChange.Subscribe(this, &SettingManager::UpdateValue);
-    menu->OnItemButtonClicked.Subscribe(this, &SettingManager::OnItemButtonClicked);
+    panel->OnItemValueChange.Subscribe(this, &SettingManager::UpdateValue);
+    panel->OnItemButtonClicked.Subscribe(this, &SettingManager::OnItemButtonClicked);
     LoadData();
 }
 
@@ -44,7 +48,7 @@ void SettingManager::UpdateValue(SettingItemType type, float value) {
 
 void SettingManager::Apply(SettingItemType type) {
     const Ref<GameManager> game = GameManager::Instance;
-    game->settingMenu->SetItemValue(type, settingData.Value(type));
+    panel->SetItemValue(type, settingData.Value(type));
     switch (type) {
         case SettingItemType::MUSIC:
             return AudioManager::Instance->SetVolume(AudioGroup::MUSIC, settingData.MusicValue);

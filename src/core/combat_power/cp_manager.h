@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/combat_power/combat_power_data.h"
 #include "core/difficulty/difficulty_type.h"
-#include "engagement/combat_power/combat_power_data.h"
 #include "engine/engine.h"
 
 namespace duskline {

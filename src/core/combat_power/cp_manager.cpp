@@ -1,4 +1,4 @@
-#include "engagement/combat_power/cp_manager.h"
+#include "core/combat_power/cp_manager.h"
 
 #include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "lobby/settings/setting_data.h"
+#include "core/settings/setting_data.h"
 
 namespace duskline {
+
+class SettingsPanel;
 
 /// Owns the settings, and applies them to sound, haptics, aiming and the panel's rows.
 class SettingManager final : public Component {
 public:
     SettingData settingData;
+    /// The common scene's panel, which shows the values and takes the player's changes.
+    Ref<SettingsPanel> panel;
     /// With the auto-shoot flag, whenever it is applied.
     Event<bool> OnControlChangeEvent;
 
@@ -20,6 +24,7 @@ public:
     void UpdateValue(SettingItemType type, float value);
 
 private:
+    void OnLoaded() override;
     void OnStart() override;
     void Apply(SettingItemType type);
     void OnItemButtonClicked(SettingItemType type);

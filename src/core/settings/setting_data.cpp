@@ -1,4 +1,4 @@
-#include "lobby/settings/setting_data.h"
+#include "core/settings/setting_data.h"
 
 namespace duskline {
 

@@ -1,4 +1,4 @@
-#include "engagement/combat_power/cp_manager.h"
+#include "core/combat_power/cp_manager.h"
 
 #include "economy/characters/playable_character_manager.h"
 #include "economy/economy_test.h"

@@ -1,4 +1,4 @@
-#include "engagement/achievements/in_game_achievement_tracker.h"
+#include "core/level/in_game_achievement_tracker.h"
 
 namespace duskline {
 

@@ -1,11 +1,11 @@
-#include "engagement/combat_power/combat_power_data.h"
+#include "core/combat_power/combat_power_data.h"
 
 #include "combat/guns/weapon_data_manager.h"
+#include "core/combat_power/cp_manager.h"
 #include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"
 #include "economy/characters/playable_character_manager.h"
 #include "economy/gear/gears_manager.h"
-#include "engagement/combat_power/cp_manager.h"
 
 namespace duskline {
 namespace {

@@ -241,7 +241,17 @@ void Zone::OnZoneStart() {
 }
 
 void Zone::OnEnemyDeath(Ref<EnemyCore> enemy, Ref<Zone> zone) {
-    if (zone != this) return;
+    if (zone == this) CountOneGone(enemy);
+}
+
+void Zone::OnEnemyNeverCame() {
+    // On the next frame, so that a wave that is starting is not ended in its midst.
+    AfterRealTime(0, [this] {
+        if (SectorManager::CurrentZone() == this && _totalEnemyCountInAZone > 0) CountOneGone(nullptr);
+    });
+}
+
+void Zone::CountOneGone(Ref<EnemyCore> enemy) {
     UIManager::Instance->uIGameplay->OnEnemyDeathEvent(enemy, this);
     --_totalEnemyCountInAZone;
     --_currentWaveEnemyCount;

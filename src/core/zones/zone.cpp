@@ -41,7 +41,8 @@ std::shared_ptr<Point> TakeAnyFree(PointPool<Point>& pool) {
 bool IsTrodden(const SpawningPointInfo& point) {
     if (!point.spawningPoint) return false;
     const Vec3 at = point.spawningPoint->Position();
-    return std::ranges::any_of(Use<NavigationWorld>().agents, [&](const NavigationAgent* agent) {
+    const auto near = Use<NavigationWorld>().AgentsNear(at, newcomerRadius);
+    return std::ranges::any_of(near, [&](const NavigationAgent* agent) {
         const Vec3 offset = agent->GetTransform()->Position() - at;
         return agent->radius > 0 && std::abs(offset.y) < 1 && Length(Flat(offset)) < agent->radius + newcomerRadius;
     });

@@ -28,6 +28,7 @@
 #include "engine/ui/ui_text.h"
 #include "support/game_test.h"
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/bridge/studio_helper.h"
 
 namespace duskline {
 namespace {
@@ -110,6 +111,21 @@ TEST_F(LevelFlowTest, ALevelEndsOnlyOnce) {
     LevelManager::Instance->OnLevelFail();
     EXPECT_EQ(heard, "won ");
     EXPECT_EQ(LevelProgressionManager::IncrementalCurrentLevel(), 1);
+}
+
+// A lost level is reported under the number it started with, as a won one is. The boss-rush cases are journeys.
+TEST_F(LevelFlowTest, ALevelFinishesUnderTheNumberItStartedWith) {
+    std::vector<std::string> levels;
+    StudioHelper::OnProgressionEvent.Subscribe(
+        &listener, [&](LevelProgressionType, const SDKLevelInfo& info) { levels.push_back(info.level); });
+    for (const bool won : {true, false}) {
+        Preferences::SetInt("level_system_IncrementalCurrentLevel", 8);
+        levels.clear();
+        StartLevel({{ZoneOf(Riflemen(1))}});
+        won ? LevelManager::Instance->OnLevelComplete() : LevelManager::Instance->OnLevelFail();
+        EXPECT_THAT(levels, testing::ElementsAre("9", "9")) << (won ? "won" : "lost");
+        Relaunch();
+    }
 }
 
 TEST_F(LevelFlowTest, LeavingAPausedLevelNeitherWinsItNorLeavesItsSoundsOn) {

@@ -291,7 +291,14 @@ void Zone::ActiveBoss() {
 }
 
 void Zone::BossIntroStart() {
-    if (boss) EnemyBossManager::instance->ActivateBoss(boss, this);
+    if (!boss) return;
+    if (EnemyBossManager::instance->GetEnemyBossBehaviour(boss->bossType)) {
+        return EnemyBossManager::instance->ActivateBoss(boss, this);
+    }
+    // Its content is missing: the fight goes on without it, rather than wait for a boss that cannot be beaten.
+    Log::Error(Format("the boss {} has no stat record, and its zone ends without it", EnumName(boss->bossType)));
+    GameFlowManager::OnBossIntroSeqComplete(this);
+    OnZoneComplete();
 }
 
 void Zone::OnBossHalfHealthReach() {

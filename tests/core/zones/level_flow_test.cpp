@@ -201,6 +201,21 @@ TEST_F(LevelFlowTest, AnEnemyWithoutItsTemplateOrStatsIsLoggedAndTheFightGoesOnW
                                               testing::HasSubstr("HumanSmartShooter has no stat record")));
 }
 
+TEST_F(LevelFlowTest, ABossWithoutItsStatsIsLoggedAndItsZoneEndsWithoutIt) {
+    std::string stats = *Use<ContentFiles>().Read("data/boss_stats.yaml");
+    const std::string drone = "  - bossType: Drone\n";
+    stats.erase(stats.find(drone), stats.find("  - bossType:", stats.find(drone) + 1) - stats.find(drone));
+    AddFile("data/boss_stats.yaml", stats);
+    StartLevel({{ZoneOf(Riflemen(1)),
+                 "with: {low: [[2, 0, 10]], boss: [{active: false, position: [0, 0, 12], IdleBoss: {bossType: Drone, "
+                 "vcam: Lens}, children: [{name: Lens, VirtualCamera: {}}]}]}, Zone: {waves: [" +
+                     Riflemen(1) + "]}"}});
+    KillOne();
+    ASSERT_TRUE(RunUntil([] { return !LevelManager::Instance->IsRunning(); }));
+    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Drone has no stat record")));
+}
+
 TEST_F(LevelFlowTest, TheNextWaveStartsAtItsThresholdAndWaitsForCovers) {
     StartLevel({{ZoneOf(Riflemen(4, "nextWaveStartAtRemainingEnemyPercentage: 50") + ", " + Riflemen(2))}});
     RunFor(3);

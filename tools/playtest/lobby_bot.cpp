@@ -14,6 +14,7 @@
 #include "engine/ui/ui_button.h"
 #include "lobby/characters/ui_character_selection_item.h"
 #include "lobby/gear/ui_gear_holder.h"
+#include "lobby/shop/daily_deal_button.h"
 #include "lobby/weapons/ui_weapon_item.h"
 #include "playtest/screen_reader.h"
 
@@ -59,6 +60,11 @@ void LobbyBot::TakeWhatIsFree() {
 
 void LobbyBot::Spend() {
     Run({&LobbyBot::UpgradeGun, &LobbyBot::UpgradeCharacter, &LobbyBot::BuyMedkit});
+}
+
+void LobbyBot::SpendAsPerson() {
+    Run({&LobbyBot::UpgradeGun, &LobbyBot::UpgradeCharacter, &LobbyBot::UpgradeGear, &LobbyBot::BuyMedkit,
+         &LobbyBot::ClaimFreeDeals});
 }
 
 void LobbyBot::Run(std::initializer_list<void (LobbyBot::*)()> errands) {
@@ -127,11 +133,31 @@ void LobbyBot::BuyMedkit() {
 
 void LobbyBot::WearGear() {
     const ResourceInfoPtr item = GearForEmptySlot();
-    if (!item || !menus.Tap("WayfarerTab")) return;
+    if (item && OpenGearCard(item)) menus.Tap("EquipGear");
+}
+
+bool LobbyBot::OpenGearCard(const ResourceInfoPtr& item) {
+    if (!menus.Tap("WayfarerTab")) return false;
     const auto cards = Scenes::FindAll<UiGearHolder>();
     const auto card = std::ranges::find(cards, item, [](const auto& holder) { return holder->resourceInfo; });
-    if (card != cards.end() && menus.ScrollAndTap((*card)->GetObject(), {0.5f, 0.2f}, {0, 0.2f}))
-        menus.Tap("EquipGear");
+    return card != cards.end() && menus.ScrollAndTap((*card)->GetObject(), {0.5f, 0.2f}, {0, 0.2f});
+}
+
+void LobbyBot::UpgradeGear() {
+    const GearsManager& gear = *Game().gearsManager;
+    for (const ResourceType type : gear.GetGearUnlockTypes()) {
+        const ResourceInfoPtr item = gear.GetSelectedOfType(type);
+        if (!item || item->IsAtMaxLevel() || !CanPay(item->UpgradeCost())) continue;
+        if (OpenGearCard(item)) menus.Tap("UpgradeGear");
+        menus.GoHome();
+    }
+}
+
+void LobbyBot::ClaimFreeDeals() {
+    for (const auto& deal : Scenes::FindAll<DailyDealButton>()) {
+        if (!deal->isAvailable() || !menus.Tap("ShopTab") || !menus.Tap([] { return ReachButton("FREE"); })) return;
+        menus.GoHome();
+    }
 }
 
 }  // namespace duskline

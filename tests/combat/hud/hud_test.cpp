@@ -180,6 +180,9 @@ TEST_F(HudTest, OnlyKillsOfOneFrameMakeAMultiKill) {
         RunFor(0.7f);
     };
     killOver({1, 1});
+    // A kill 0.05 s later voids the stroke before its prompt: it shows nothing and counts nothing.
+    killOver({3, 0, 0, 1});
+    EXPECT_THAT(Texts(), testing::Not(Contains("TRIPLE KILL")));
     killOver({3});
     EXPECT_THAT(Texts(), Contains("TRIPLE KILL"));
     killOver({5});

@@ -36,6 +36,7 @@ REGISTER_COMPONENT(DPIManager);
 void DPIManager::Describe(Fields& fields) {
     fields.Required("indicatorTemplate", indicatorTemplate);
     fields.Optional("mostPerTarget", mostPerTarget);
+    fields.Expect(mostPerTarget > 0, "mostPerTarget", "must be above 0");
 }
 
 void DPIManager::OnStart() {
@@ -91,8 +92,10 @@ void DPIManager::OnEnemyHit(float, DamageType type, Vec3 hitPoint, Ref<Transform
     // A few at most over one target: the oldest of them makes way.
     if (std::ranges::count_if(ActiveDPIs, isOnTarget) >= mostPerTarget)
         (*std::ranges::find_if(ActiveDPIs, isOnTarget))->Retire();
-    const auto last = std::find_if(ActiveDPIs.rbegin(), ActiveDPIs.rend(), isOnTarget);
-    const Ref<DamagePointIndicator> number = *ActiveDPIs.insert(last.base(), InactiveDPIs.Get());
+    // After the newest of its target's, or last of all.
+    const auto newest = std::find_if(ActiveDPIs.rbegin(), ActiveDPIs.rend(), isOnTarget);
+    const auto place = newest == ActiveDPIs.rend() ? ActiveDPIs.end() : newest.base();
+    const Ref<DamagePointIndicator> number = *ActiveDPIs.insert(place, InactiveDPIs.Get());
     number->Init(power, isHeadShot, hitPoint, actor, {this, [this, number] { PutDPI(number); }});
     if (actor && actor != boss && actor->Get<BaseBoss>()) {
         boss = actor;

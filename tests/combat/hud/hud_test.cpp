@@ -154,6 +154,32 @@ TEST_F(HudTest, ABurstOfNumbersHidesNeitherTheSightNorTheTargetsHead) {
     EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
+TEST_F(HudTest, NoNumberCoversTheHeadOfABossThatHasBeenHit) {
+    const Camera& camera = *CameraController::Instance->MainCamera;
+    const Ref<SceneObject> boss = Spawn("{from: bosses/burner}");
+    boss->GetTransform()->SetPose(camera.ScreenToWorld(Vec3(Screen::Size() * Vec2(0.3f, 0.4f), 12)), Quat());
+    Frames();
+    const Ref<Collider> head = boss->GetTransform()->Find("HeadHitBox")->Get<Collider>();
+    const auto headArea = [&] {
+        const Vec3 centre = camera.WorldToScreen(head->WorldVolume().center);
+        const float reach =
+            Length(Vec2(camera.WorldToScreen(head->WorldVolume().center + axis::up * 0.2f)) - Vec2(centre));
+        return Rect{Vec2(centre) - reach, Vec2(2 * reach)};
+    };
+    GameFlowManager::OnEnemyHit(1, DamageType::Body, head->WorldVolume().center + axis::up * -0.4f,
+                                boss->GetTransform());
+    // A hit on something else just below the boss's head.
+    GameFlowManager::OnEnemyHit(1, DamageType::Body, head->WorldVolume().center + axis::up * -0.3f, {});
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames();
+        for (const Ref<Transform>& child : Piece("DamageNumbers")->GetTransform()->Children()) {
+            if (child->Get<UiGroup>()->Alpha() > 0) {
+                EXPECT_FALSE(child->Get<DamagePointIndicator>()->LettersArea().Overlaps(headArea())) << frame;
+            }
+        }
+    }
+}
+
 TEST_F(HudTest, MarkersPointToWhatIsOutOfSightAndGoWithTheirTargets) {
     const struct {
         Vec3 offset;

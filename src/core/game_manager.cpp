@@ -24,7 +24,6 @@
 #include "economy/resources/inventory_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "economy/trials/trial_manager.h"
-#include "engagement/tutorials/tutorial_manager.h"
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
 #include "engine/render/models/model.h"
@@ -43,7 +42,6 @@ constexpr char LoginCountKey[] = "dailyloginbonus_logincount_key";
 constexpr char lastDateKey[] = "last_day";
 constexpr char dateCountKey[] = "day_start_count";
 constexpr int targetFrameRate = 60;
-constexpr int everythingUnlockedLevel = 200;
 
 }  // namespace
 
@@ -167,15 +165,6 @@ void GameManager::UnloadUnusedAssets() {
     Use<AssetStore>().ReleaseUnused(typeid(Template));
     Use<AssetStore>().ReleaseUnused(typeid(Model));
     Use<ContentFiles>().ForgetParsed();
-}
-
-void GameManager::UnlockEverything() {
-    tutorialManager->CompleteAllTutorial();
-    weaponDataManager->UnlockAllGuns();
-    playableCharacterManager->UnlockAllCharacter();
-    inventoryManager->GetAllResources();
-    levelProgressionManager->SetLevel(everythingUnlockedLevel);
-    LoadLobby();
 }
 
 void GameManager::LoadLevelWithGunUnlock(int level) {

@@ -61,7 +61,6 @@ public:
     static void UnloadUnusedAssets();
 
     // For testers.
-    void UnlockEverything();
     void LoadLevelWithGunUnlock(int level);
     void IncreamentLevelIndex();
 

@@ -41,8 +41,9 @@ void KillPrompt::OnStart() {
 void KillPrompt::OnEnemyDeath() {
     const bool sameStroke = Time::Now() - std::exchange(LastTimeOfDeath, Time::Now()) <= sameStrokeSeconds;
     if (sameStroke) CancelDelayedCalls();
-    killCount = sameStroke ? killCount + 1 : 1;
-    Recount(killCount - 1, killCount);
+    // A kill after the stroke, before its prompt, starts a new one and voids the old, which no longer counts.
+    const int kills = sameStroke ? killCount + 1 : 1;
+    Recount(std::exchange(killCount, kills), kills);
     After(gatherSeconds, &KillPrompt::ShowKill);
 }
 

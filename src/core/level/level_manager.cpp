@@ -141,16 +141,17 @@ void LevelManager::End(GameState outcome) {
     Game().inputManager->ToggleInput(false);
 }
 
-void LevelManager::SendStartAnalytics() const {
+void LevelManager::SendStartAnalytics() {
+    levelNumber = levelIndex() + 1;
     const Asset<WeaponData> gun = Game().weaponDataManager->GetSelectedWeaponData();
-    StudioHelper::AnalyticsLevelStart(levelIndex() + 1, GameManager::DayCount(), gun ? EnumName(gun->gunType) : "",
+    StudioHelper::AnalyticsLevelStart(levelNumber, GameManager::DayCount(), gun ? EnumName(gun->gunType) : "",
                                       gun ? gun->currentUpgradeLevel + 1 : 0);
 }
 
 void LevelManager::SendFinishAnalytics(bool isComplete) const {
-    // The level goes out as the count of wins, which a campaign win has just raised.
+    // The number it started with: a campaign win has raised the count meanwhile, a loss or a boss rush has not.
     StudioHelper::AnalyticsLevelComplete(
-        isComplete, levelIndex(), GameplayTimer::LevelTime(), Game().cP_Manager->GetDifficultyType(),
+        isComplete, levelNumber, GameplayTimer::LevelTime(), Game().cP_Manager->GetDifficultyType(),
         SectorManager::Instance->GetCurrentSector()->currentZoneIndex, GetTotalHeadShootCount());
 }
 

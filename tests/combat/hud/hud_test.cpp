@@ -8,10 +8,12 @@
 #include "combat/hud/ui_target_indicator_entity.h"
 #include "combat/hud/ui_target_indicator_manager.h"
 #include "core/level/in_game_achievement_tracker.h"
+#include "core/progression/level_progression_manager.h"
 #include "economy/consumables/consumable_manager.h"
 #include "economy/resources/inventory_manager.h"
 #include "enemies/enemy_core.h"
 #include "enemies/enemy_manager.h"
+#include "engagement/achievements/achievement_manager.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
 #include "support/combat_test.h"
@@ -149,6 +151,9 @@ TEST_F(HudTest, OnlyKillsOfOneFrameMakeAMultiKill) {
         RunFor(0.7f);
     };
     killOver({1, 1});
+    // A kill 0.05 s later voids the stroke before its prompt: it shows nothing and counts nothing.
+    killOver({3, 0, 0, 1});
+    EXPECT_THAT(Texts(), testing::Not(Contains("TRIPLE KILL")));
     killOver({3});
     EXPECT_THAT(Texts(), Contains("TRIPLE KILL"));
     killOver({5});
@@ -166,6 +171,12 @@ TEST_F(LevelEndTest, AMultiKillThatEndsTheLevelIsCountedByItsEnd) {
         {{"with: {low: [[-3, 0, 10], [3, 0, 10]]}, "
           "Zone: {waves: [{WaveEnemyInfos: [{enemyType: HumanShooter, count: 2}]}]}"}});
     ASSERT_TRUE(RunUntil([] { return EnemyManager::instance->spawnedEnemies.size() == 2; }));
+    Game().levelProgressionManager->SetLevel(10);
+    Game().achievementManager->Setup();
+    const AchievementTaskPtr doubleKills = Game()
+                                               .achievementManager->GetAchievementData(AchievementType::Main)
+                                               ->GetActiveTaskInfo(AchievementTask::DoubleKill);
+    ASSERT_TRUE(doubleKills);
     std::optional<int> countedAtEnd;
     struct : Owner {
     } listener;
@@ -176,6 +187,7 @@ TEST_F(LevelEndTest, AMultiKillThatEndsTheLevelIsCountedByItsEnd) {
         enemy->OnDamage(enemy->health, DamageType::Body, axis::forward, enemy->CenterTransform->Position());
     ASSERT_TRUE(RunUntil([&] { return countedAtEnd.has_value(); }, 10));
     EXPECT_EQ(*countedAtEnd, 1);
+    EXPECT_EQ(doubleKills->progress, 1);
     RunFor(0.5f);
     EXPECT_EQ(InGameAchievementTracker::Instance->inGameAchivements.DoubleKillCount, 1);
 }

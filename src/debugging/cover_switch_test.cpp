@@ -1,4 +1,4 @@
-#include "toolkit/debug/cover_switch_test.h"
+#include "debugging/cover_switch_test.h"
 
 #include "combat/player/player_entity.h"
 #include "combat/player/player_movement.h"

@@ -8,6 +8,8 @@ namespace duskline {
 /// The game's page of the debug console: quick ways to any state of the game.
 class DebugOptions final : public Component {
     void OnCreate() override;
+    /// Every tutorial done, every gun and character unlocked, the testers' resources, and the lobby at level 200.
+    static void UnlockEverything();
     void SetLevel() const;
     void GetResource() const;
 

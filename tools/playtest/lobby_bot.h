@@ -27,6 +27,7 @@ private:
     void BuyMedkit();
     void WearGear();
     void UpgradeGear();
+    void MergeGear();
     void ClaimFreeDeals();
     /// Opens the card of an item of gear on the wayfarer tab.
     bool OpenGearCard(const ResourceInfoPtr& item);

@@ -21,6 +21,7 @@
 #include "enemies/enemy_core.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/stats/enemy_behaviour.h"
+#include "engine/content/content_files.h"
 #include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics_body.h"
 #include "engine/ui/ui_rect.h"
@@ -176,6 +177,43 @@ TEST_F(LevelFlowTest, TheEnemyCounterCountsEachDeathDownAndDotsShowTheFirstSecto
     KillOne();
     KillOne();
     EXPECT_EQ(counter(), "00");
+}
+
+TEST_F(LevelFlowTest, AnEnemyWithoutItsTemplateOrStatsIsLoggedAndTheFightGoesOnWithoutIt) {
+    const auto without = [](const std::string& file, const std::string& line) {
+        std::string text = *Use<ContentFiles>().Read(file);
+        text.erase(text.find(line), line.size());
+        AddFile(file, text);
+    };
+    without("templates/level/enemy_services.yaml", "    DroneSmall: {enemyTemplates: [enemies/drone_small]}\n");
+    without(
+        "data/enemy_stats.yaml",
+        "  - enemyType: HumanSmartShooter\n    tuning: {bulletCount: 6, fireDelay: 0.3, shootingStartDelay: 0.7}\n");
+    // The second wave comes once the first is down to half, counting those that never come as gone.
+    StartLevel({{ZoneOf("{WaveEnemyInfos: [{enemyType: HumanShooter, count: 1}, {enemyType: DroneSmall, count: 2}, "
+                        "{enemyType: HumanSmartShooter}], nextWaveStartAtRemainingEnemyPercentage: 50}, " +
+                        Riflemen(1)),
+                 ZoneOf(Riflemen(1))}});
+    for (int kill = 0; kill < 3; ++kill) KillOne();
+    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+    EXPECT_THAT(TakeErrors(),
+                testing::UnorderedElementsAre(testing::HasSubstr("DroneSmall has no template"),
+                                              testing::HasSubstr("HumanSmartShooter has no stat record")));
+}
+
+TEST_F(LevelFlowTest, ABossWithoutItsStatsIsLoggedAndItsZoneEndsWithoutIt) {
+    std::string stats = *Use<ContentFiles>().Read("data/boss_stats.yaml");
+    const std::string drone = "  - bossType: Drone\n";
+    stats.erase(stats.find(drone), stats.find("  - bossType:", stats.find(drone) + 1) - stats.find(drone));
+    AddFile("data/boss_stats.yaml", stats);
+    StartLevel({{ZoneOf(Riflemen(1)),
+                 "with: {low: [[2, 0, 10]], boss: [{active: false, position: [0, 0, 12], IdleBoss: {bossType: Drone, "
+                 "vcam: Lens}, children: [{name: Lens, VirtualCamera: {}}]}]}, Zone: {waves: [" +
+                     Riflemen(1) + "]}"}});
+    KillOne();
+    ASSERT_TRUE(RunUntil([] { return !LevelManager::Instance->IsRunning(); }));
+    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Drone has no stat record")));
 }
 
 TEST_F(LevelFlowTest, TheNextWaveStartsAtItsThresholdAndWaitsForCovers) {

@@ -3,6 +3,7 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "combat/hud/input_manager.h"
 #include "combat/weapons/weapon_bullet_pool.h"
+#include "core/combat_power/cp_manager.h"
 #include "core/difficulty/difficulty_manager.h"
 #include "core/game_constant.h"
 #include "core/graphics_quality_manager.h"
@@ -14,6 +15,7 @@
 #include "core/money/ad_manager.h"
 #include "core/money/currency_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "core/settings/setting_manager.h"
 #include "economy/characters/playable_character_manager.h"
 #include "economy/chests/chest_box_reward_manager.h"
 #include "economy/chests/chest_system.h"
@@ -22,15 +24,9 @@
 #include "economy/resources/inventory_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "economy/trials/trial_manager.h"
-#include "engagement/achievements/achievement_manager.h"
-#include "engagement/alerts/alert_manager.h"
-#include "engagement/combat_power/cp_manager.h"
-#include "engagement/tutorials/tutorial_manager.h"
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
 #include "engine/render/models/model.h"
-#include "lobby/settings/setting_manager.h"
-#include "lobby/settings/setting_menu.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/haptics/vibration_manager.h"
@@ -46,7 +42,6 @@ constexpr char LoginCountKey[] = "dailyloginbonus_logincount_key";
 constexpr char lastDateKey[] = "last_day";
 constexpr char dateCountKey[] = "day_start_count";
 constexpr int targetFrameRate = 60;
-constexpr int everythingUnlockedLevel = 200;
 
 }  // namespace
 
@@ -70,23 +65,19 @@ void GameManager::Describe(Fields& fields) {
     fields.Optional("loadLevel", loadLevel);
 }
 
-template <class... Managers>
-void GameManager::Link(Ref<Managers>&... managers) {
-    const auto link = [this]<class Manager>(Ref<Manager>& manager) {
-        manager = GetTransform()->Root()->template GetInChildren<Manager>(Search::IncludeInactive);
-        if (!manager) ReportFault(Format("the common scene lacks a manager: {}", typeid(Manager).name()));
-    };
-    (link(managers), ...);
+std::vector<std::function<void(GameManager&)>>& GameManager::LinksFromAbove() {
+    static std::vector<std::function<void(GameManager&)>> links;
+    return links;
 }
 
 void GameManager::OnLoaded() {
     if (!Instance) Instance = this;
     Link(gameConstant, graphicsQualityManager, levelProgressionManager, gameModeManager, difficultyManager);
-    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager, tutorialManager,
-         achievementManager);
+    Link(commonStuffs, vibrationManager, tipsManager, reviveManager, adManager, currencyManager);
     Link(inputManager, weaponDataManager, weaponBulletPool, playableCharacterManager);
     Link(resourceManager, inventoryManager, consumableManager, gearsManager, chestSystem, chestBoxRewardManager);
-    Link(settingManager, settingMenu, cP_Manager, Alert_Manager, trialManager);
+    Link(settingManager, cP_Manager, trialManager);
+    for (const auto& link : LinksFromAbove()) link(*this);
 }
 
 void GameManager::OnCreate() {
@@ -135,15 +126,17 @@ void GameManager::LoadLevel(int index, Callback<> onComplete) {
 }
 
 void GameManager::LoadGameLevel(int index, Callback<> onComplete) {
-    SetLevelHint();
+    const int level = index < 0 ? levelProgressionManager->GetCurrentLevelIndex() : index;
+    SetLevelHint(level);
     OnLoadingGameLevelEvent.Raise(index);
     commonStuffs->OnLoadLevel();
-    levelProgressionManager->LoadLevel(index < 0 ? levelProgressionManager->GetCurrentLevelIndex() : index, onComplete);
+    levelProgressionManager->LoadLevel(level, onComplete);
 }
 
-void GameManager::SetLevelHint() {
+void GameManager::SetLevelHint(int level) {
+    // Tips open up with the levels won, but keep to the type of the level that loads.
     const int count = LevelProgressionManager::IncrementalCurrentLevel();
-    const std::string tip = tipsManager->GetTipText(count, levelProgressionManager->GetLevelType(count));
+    const std::string tip = tipsManager->GetTipText(count, levelProgressionManager->GetLevelType(level));
     levelProgressionManager->uiLoadingScreen->SetHintText(tip);
 }
 
@@ -172,15 +165,6 @@ void GameManager::UnloadUnusedAssets() {
     Use<AssetStore>().ReleaseUnused(typeid(Template));
     Use<AssetStore>().ReleaseUnused(typeid(Model));
     Use<ContentFiles>().ForgetParsed();
-}
-
-void GameManager::UnlockEverything() {
-    tutorialManager->CompleteAllTutorial();
-    weaponDataManager->UnlockAllGuns();
-    playableCharacterManager->UnlockAllCharacter();
-    inventoryManager->GetAllResources();
-    levelProgressionManager->SetLevel(everythingUnlockedLevel);
-    LoadLobby();
 }
 
 void GameManager::LoadLevelWithGunUnlock(int level) {

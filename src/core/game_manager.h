@@ -61,9 +61,13 @@ public:
     static void UnloadUnusedAssets();
 
     // For testers.
-    void UnlockEverything();
     void LoadLevelWithGunUnlock(int level);
     void IncreamentLevelIndex();
+
+    /// Links a reference to a manager above the fight, which the fight never calls. The manager's own source names
+    /// it with `LINK_TO_GAME_MANAGER(reference);`, so that GameManager need not know its class.
+    template <class Manager>
+    static bool LinkFromAbove(Ref<Manager> GameManager::*reference);
 
     Ref<CommonStuffs> commonStuffs;
     Ref<InputManager> inputManager;
@@ -113,12 +117,33 @@ private:
     /// Points each reference at the one manager of its class in the common scene.
     template <class... Managers>
     void Link(Ref<Managers>&... managers);
+    static std::vector<std::function<void(GameManager&)>>& LinksFromAbove();
     void ShowFirstScreen();
     void LoadGameLevel(int index, Callback<> onComplete);
-    void SetLevelHint();
+    /// The loading screen's tip for the level at that list index.
+    void SetLevelHint(int level);
     void DayStart();
 
     bool loadLevel = true;
 };
 
+template <class... Managers>
+void GameManager::Link(Ref<Managers>&... managers) {
+    const auto link = [this]<class Manager>(Ref<Manager>& manager) {
+        manager = GetTransform()->Root()->template GetInChildren<Manager>(Search::IncludeInactive);
+        if (!manager) ReportFault(Format("the common scene lacks a manager: {}", typeid(Manager).name()));
+    };
+    (link(managers), ...);
+}
+
+template <class Manager>
+bool GameManager::LinkFromAbove(Ref<Manager> GameManager::*reference) {
+    LinksFromAbove().push_back([reference](GameManager& game) { game.Link(game.*reference); });
+    return true;
+}
+
 }  // namespace duskline
+
+#define LINK_TO_GAME_MANAGER(reference)                     \
+    [[maybe_unused]] static const bool linked_##reference = \
+        ::duskline::GameManager::LinkFromAbove(&::duskline::GameManager::reference)

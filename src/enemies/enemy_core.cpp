@@ -5,6 +5,7 @@
 #include "combat/hud/ui_manager.h"
 #include "combat/hud/ui_target_indicator_manager.h"
 #include "core/game_flow_manager.h"
+#include "core/level/in_game_achievement_tracker.h"
 #include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
@@ -14,7 +15,6 @@
 #include "enemies/soldiers/base_enemy.h"
 #include "enemies/stats/enemy_behaviour.h"
 #include "enemies/zombies/base_zombie_enemy.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
 
 namespace duskline {
 namespace {

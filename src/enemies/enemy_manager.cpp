@@ -5,6 +5,7 @@
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/graphics_quality_manager.h"
+#include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
 #include "enemies/drones/base_non_human_enemy.h"
@@ -72,10 +73,27 @@ void EnemyManager::OnStart() {
     GameFlowManager::OnZoneCompleteEvent.Subscribe(this, &EnemyManager::OnZoneComplete);
 }
 
+bool EnemyManager::CanMake(EnemyType type, bool fromTemplate) {
+    const auto looks = allEnemies.find(type);
+    const auto isSet = [](const Asset<Template>& look) { return static_cast<bool>(look); };
+    const bool hasLook = !fromTemplate || (looks != allEnemies.end() && !looks->second.enemyTemplates.empty() &&
+                                           std::ranges::all_of(looks->second.enemyTemplates, isSet));
+    const bool hasStats = FindFirst(enemyBehaviours, [=](const auto& each) { return each->enemyType == type; });
+    if (hasLook && hasStats) return true;
+    if (reportedTypes.insert(type).second) {
+        Log::Error(Format("the enemy type {} has no {}, and its enemies stay out of the fight", EnumName(type),
+                          hasLook ? "stat record" : "template"));
+    }
+    SectorManager::CurrentZone()->OnEnemyNeverCame();
+    return false;
+}
+
 Ref<EnemyCore> EnemyManager::Create(EnemyType type, Vec3 position, SpawnPoint point) {
-    if (!shouldSpawnEnemy) return {};
+    if (!shouldSpawnEnemy || !CanMake(type, true)) {
+        if (point) point->inUse = false;
+        return {};
+    }
     const Asset<Template> look = GetEnemyByType(type);
-    if (!look) throw std::runtime_error(Format("no template for the enemy type {}", EnumName(type)));
     const auto enemy = Instantiate<EnemyCore>(look, position, Quat(), SectorManager::CurrentZone()->enemiesHolder);
     enemy->InIt(this, std::move(point));
     return enemy;
@@ -83,7 +101,10 @@ Ref<EnemyCore> EnemyManager::Create(EnemyType type, Vec3 position, SpawnPoint po
 
 Ref<EnemyCore> EnemyManager::CreateWithCover(EnemyType type, SpawnPoint point, Ref<CoverEntity> cover) {
     const Ref<EnemyCore> enemy = Create(type, point->spawningPoint->Position(), point);
-    if (!enemy) return {};
+    if (!enemy) {
+        if (cover) cover->ChangeCoverState(CoverState::Free);
+        return {};
+    }
     if (const auto zombie = enemy->ReturnZombieBaseClass()) zombie->InIt(point);
     if (const auto soldier = enemy->ReturnHumanBaseClass()) soldier->InIt(cover);
     return enemy;
@@ -107,7 +128,10 @@ void EnemyManager::DeathSpawnEnemy(EnemyType type, SpawnPoint point) {
 
 void EnemyManager::SpawnDroneEnemy(EnemyType type, std::shared_ptr<DroneMovingPointInfo> path) {
     const Ref<EnemyCore> enemy = Create(type, path->startPoint->Position(), nullptr);
-    if (!enemy) return;
+    if (!enemy) {
+        path->inUse = false;
+        return;
+    }
     if (enemy->myZone->IsPlayerCloseToZone()) {
         const Ref<Transform> player = PlayerEntity::instance->GetPlayerHitPosition();
         enemy->GetTransform()->SetPose(
@@ -127,6 +151,11 @@ void EnemyManager::SpawnCloseCombatZombieEnemy(EnemyType type, SpawnPoint point,
 
 bool EnemyManager::Adopt(Ref<BaseZombieEnemy> zombie) {
     if (!shouldSpawnEnemy || !zombie || zombie->myZone) return false;
+    if (!CanMake(zombie->enemyType, false)) {
+        // It would stand there for good, shot at and never falling.
+        zombie->GetObject()->SetActive(false);
+        return false;
+    }
     zombie->GetTransform()->SetParent(SectorManager::CurrentZone()->enemiesHolder);
     zombie->EnemyCore::InIt(this, nullptr);
     return true;

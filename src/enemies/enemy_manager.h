@@ -95,6 +95,9 @@ private:
     Ref<EnemyCore> Create(EnemyType type, Vec3 position, SpawnPoint point);
     Ref<EnemyCore> CreateWithCover(EnemyType type, SpawnPoint point, Ref<CoverEntity> cover);
     bool Adopt(Ref<BaseZombieEnemy> zombie);
+    /// Whether the content holds what an enemy of that type is made from. When it does not, this is logged once,
+    /// and the zone is told that the enemy will not come.
+    bool CanMake(EnemyType type, bool fromTemplate);
     Routine WakeDeathZombies();
     void OnEnemyDeath(Ref<EnemyCore> enemy, Ref<class Zone> zone);
     void OnBossDeath() { shouldSpawnEnemy = false; }
@@ -106,6 +109,7 @@ private:
     std::vector<EnemyTypeAndLevel> _enemyTypeAndLevels;
     Job waking;
     std::set<std::string> warmLooks;
+    std::set<EnemyType> reportedTypes;
     /// How many of `spawnedDeathEnemies` have been woken.
     std::size_t wokenCount = 0;
     bool isMovingLeft = true;

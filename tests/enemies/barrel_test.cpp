@@ -1,7 +1,7 @@
 #include "enemies/props/barrel.h"
 
+#include "core/level/in_game_achievement_tracker.h"
 #include "core/zones/sector_manager.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
 #include "engine/physics/collider.h"
 #include "support/enemy_test.h"
 

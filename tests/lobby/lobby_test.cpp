@@ -12,6 +12,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
 #include "lobby/dialogs/ui_lobby_common_canvas.h"
+#include "lobby/gear/ui_gear_holder.h"
 #include "lobby/gear/ui_inventory_gear_manager.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "support/game_test.h"
@@ -160,6 +161,35 @@ TEST_F(LobbyTest, OnlyGearThatCanStillMergeRaisesTheMergeBadge) {
     };
     EXPECT_FALSE(gain(lastTier));
     EXPECT_TRUE(gain(lastTier - 1));
+}
+
+// The gear panel hides the header's plus buttons; a question asked over it, and declined, leaves them hidden.
+TEST_F(LobbyTest, ADeclinedQuestionOverTheGearPanelKeepsThePlusButtonsHidden) {
+    OpenLobby(18, 18);
+    const ResourceInfoPtr boots = Game().resourceManager->NewRecord(ResourceType::GearBoots, 1);
+    Game().resourceManager->AddResource(boots);
+    UILobbyManager::Instance->uiInventoryGearManager->OnNewResourceAdded({boots});
+    RunFor(1);
+    Tap("WayfarerTab");
+    RunFor(1);
+    Tap("BootsSlot");
+    RunFor(1.5f);
+    const Ref<UiGearHolder> card =
+        UILobbyManager::Instance->uiInventoryGearManager->GetUiGearHolderByResourceInfo(boots);
+    ASSERT_TRUE(card);
+    InputFeed::Press(Use<UiSystem>().VisibleCentre(card->button->Get<UiRect>()).value());
+    Frames();
+    InputFeed::Release();
+    RunFor(1);
+    const Ref<SceneObject> plus = Scenes::FindObject("Money/Plus");
+    ASSERT_FALSE(plus->IsActive());
+
+    Tap("RecycleGear");
+    RunFor(1);
+    Tap("Question/NoButton");
+    RunFor(1);
+    EXPECT_TRUE(Scenes::FindObject("GearInfo/GearPopup")->IsActive());
+    EXPECT_FALSE(plus->IsActive());
 }
 
 }  // namespace

@@ -2,15 +2,10 @@
 
 #include "combat/body/avatar_entity.h"
 #include "combat/hud/input_manager.h"
-#include "combat/hud/ui_manager.h"
-#include "combat/hud/ui_shoot.h"
 #include "combat/player/player_entity.h"
 #include "combat/player/player_health_controller.h"
 #include "combat/projectiles/missile_entity.h"
-#include "combat/projectiles/throwable_entity.h"
-#include "core/game_flow_manager.h"
 #include "core/game_manager.h"
-#include "core/level/level_manager.h"
 #include "core/world/world.h"
 #include "core/zones/cover_entity.h"
 #include "core/zones/sector_manager.h"
@@ -21,8 +16,7 @@
 #include "engine/camera/camera.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
-#include "engine/ui/ui_rect.h"
-#include "lobby/settings/setting_manager.h"
+#include "playtest/fight_view.h"
 #include "playtest/screen_reader.h"
 
 namespace duskline {
@@ -41,21 +35,6 @@ constexpr float urgencyMetres = 6;
 constexpr float medkitPercentage = 35;
 /// Where the thumb rests, as shares of the screen.
 const Vec2 restingPlace{0.5f, 0.38f};
-
-/// The living enemy, boss, missile or grenade that a collider is part of.
-Ref<Component> FoeOf(const Collider& collider) {
-    if (const auto missile = collider.Get<MissileEntity>()) return missile;
-    if (const auto thrown = collider.Get<ThrowableEntity>()) return thrown->IsInAir() ? thrown : nullptr;
-    if (const auto enemy = collider.GetInParents<EnemyCore>()) {
-        return !enemy->isDead && enemy->myZone == SectorManager::CurrentZone() ? enemy : nullptr;
-    }
-    const auto boss = collider.GetInParents<BaseBoss>();
-    return boss && !boss->isDead ? boss : nullptr;
-}
-
-Vec3 MiddleOf(const Collider& collider) {
-    return collider.WorldVolume().center;
-}
 
 /// The point beside the player that the line of sight goes through, however the camera turns.
 Vec3 CameraPivot() {
@@ -104,24 +83,6 @@ Ref<Collider> BestTarget() {
     return best;
 }
 
-bool IsLevelRunning() {
-    return LevelManager::Instance && LevelManager::Instance->IsRunning();
-}
-
-bool CanFight() {
-    return PlayerEntity::instance && GameManager::Instance->inputManager->HasInput &&
-           SectorManager::CurrentZone()->IsZoneStart();
-}
-
-Vec2 Trigger() {
-    if (GameManager::Instance->settingManager->GetSelectedControl()) return restingPlace * Screen::Size();
-    return UIManager::Instance->uIShoot->shootButtonRect->ScreenArea().Centre();
-}
-
-float HealthPercentage() {
-    return PlayerEntity::instance->Get<PlayerHealthController>()->GetPlayerRemainingHealthPercentage();
-}
-
 std::optional<Vec2> ReachNeededMedkit() {
     if (!CanFight() || HealthPercentage() > medkitPercentage) return std::nullopt;
     if (GameManager::Instance->resourceManager->AmountOf(ResourceType::MedkitConsumable) == 0) return std::nullopt;
@@ -130,43 +91,22 @@ std::optional<Vec2> ReachNeededMedkit() {
 
 }  // namespace
 
-FightBot::FightBot(Playthrough& game) : game(game), finger(game) {
-    GameFlowManager::OnActivateRevivePanelEvent.Subscribe(this, [this] { isReviveOffered = true; });
-}
-
-void FightBot::Fight(float seconds, std::string_view untilText) {
-    const float deadline = game.Seconds() + seconds;
-    if (!game.WaitUntil(IsLevelRunning, seconds)) throw ScriptFailure("no level started");
-    isReviveOffered = false;
-    while (IsLevelRunning() && !isReviveOffered && (untilText.empty() || !IsTextVisible(untilText))) {
-        if (game.Seconds() > deadline) {
-            const Ref<Zone> zone = SectorManager::CurrentZone();
-            throw ScriptFailure(Format("the fight goes on: {} enemies are left in zone {}",
-                                       zone->_totalEnemyCountInAZone, zone->index + 1));
-        }
-        Act();
-    }
-    finger.Release();
-}
-
-void FightBot::FightFor(float seconds) {
-    if (!game.WaitUntil(IsLevelRunning, seconds)) throw ScriptFailure("no level started");
-    for (const float end = game.Seconds() + seconds; IsLevelRunning() && game.Seconds() < end;) Act();
-}
+FightBot::FightBot(Playthrough& game) : Fighter(game) {}
 
 void FightBot::Act() {
     if (const auto lit = ReachSpotlight()) {
         game.Wait(reactionSeconds);
         return finger.Tap(*lit);
     }
-    if (CanFight()) lowestHealthPercentage = std::min(lowestHealthPercentage, HealthPercentage());
+    WatchHealth();
     if (const auto medkit = ReachNeededMedkit()) return finger.Tap(*medkit);
     if (!CanFight() || PlayerEntity::instance->avatarEntity->isReloading() || IsPinnedDown()) return Duck();
 
     Look();
     if (game.Seconds() > lastSightTime + patienceSeconds) return Duck();
     if (!target || game.Seconds() < readyTime) return game.Frame();
-    if (!Input::IsTouching() || !GameManager::Instance->inputManager->isPointerDown) return finger.Press(Trigger());
+    if (!Input::IsTouching() || !GameManager::Instance->inputManager->isPointerDown)
+        return finger.Press(Trigger(restingPlace));
     TurnTowards(MiddleOf(*target));
 }
 

@@ -9,11 +9,14 @@
 #include "economy/chest_screens/chest_slot.h"
 #include "economy/chest_screens/ui_chest_slot_manager.h"
 #include "economy/consumables/consumable_manager.h"
+#include "economy/gear/gear_rules.h"
 #include "economy/gear/gears_manager.h"
+#include "economy/merge/ui_mergable_resource_view.h"
 #include "economy/resources/resource_manager.h"
 #include "engine/ui/ui_button.h"
 #include "lobby/characters/ui_character_selection_item.h"
 #include "lobby/gear/ui_gear_holder.h"
+#include "lobby/shop/daily_deal_button.h"
 #include "lobby/weapons/ui_weapon_item.h"
 #include "playtest/screen_reader.h"
 
@@ -41,6 +44,29 @@ Asset<PlayableCharacterData> NewestCharacter() {
     return newest;
 }
 
+/// Three alike entries of the merge list, or none.
+std::vector<Ref<UIMergableResourceView>> MergeGroup() {
+    std::vector<Ref<UIMergableResourceView>> entries;
+    const auto lists = ObjectsNamed("MergeList");
+    for (const auto& view : Scenes::FindAll<UIMergableResourceView>()) {
+        const auto holds = [&](const Ref<SceneObject>& list) {
+            return view->GetTransform()->IsWithin(list->GetTransform());
+        };
+        if (view->resourceInfo && std::ranges::any_of(lists, holds)) entries.push_back(view);
+    }
+    for (const auto& first : entries) {
+        std::vector<Ref<UIMergableResourceView>> group;
+        for (const auto& other : entries) {
+            if (AreAlike(*first->resourceInfo, *other->resourceInfo)) group.push_back(other);
+        }
+        if (std::ssize(group) >= itemsPerMerge && CanMergeHigher(*first->resourceInfo)) {
+            group.resize(itemsPerMerge);
+            return group;
+        }
+    }
+    return {};
+}
+
 ResourceInfoPtr GearForEmptySlot() {
     const GearsManager& gear = *Game().gearsManager;
     for (const ResourceType type : gear.GetGearUnlockTypes()) {
@@ -59,6 +85,11 @@ void LobbyBot::TakeWhatIsFree() {
 
 void LobbyBot::Spend() {
     Run({&LobbyBot::UpgradeGun, &LobbyBot::UpgradeCharacter, &LobbyBot::BuyMedkit});
+}
+
+void LobbyBot::SpendAsPerson() {
+    Run({&LobbyBot::MergeGear, &LobbyBot::UpgradeGun, &LobbyBot::UpgradeCharacter, &LobbyBot::UpgradeGear,
+         &LobbyBot::BuyMedkit, &LobbyBot::ClaimFreeDeals});
 }
 
 void LobbyBot::Run(std::initializer_list<void (LobbyBot::*)()> errands) {
@@ -127,11 +158,43 @@ void LobbyBot::BuyMedkit() {
 
 void LobbyBot::WearGear() {
     const ResourceInfoPtr item = GearForEmptySlot();
-    if (!item || !menus.Tap("WayfarerTab")) return;
+    if (item && OpenGearCard(item)) menus.Tap("EquipGear");
+}
+
+bool LobbyBot::OpenGearCard(const ResourceInfoPtr& item) {
+    if (!menus.Tap("WayfarerTab")) return false;
     const auto cards = Scenes::FindAll<UiGearHolder>();
     const auto card = std::ranges::find(cards, item, [](const auto& holder) { return holder->resourceInfo; });
-    if (card != cards.end() && menus.ScrollAndTap((*card)->GetObject(), {0.5f, 0.2f}, {0, 0.2f}))
-        menus.Tap("EquipGear");
+    return card != cards.end() && menus.ScrollAndTap((*card)->GetObject(), {0.5f, 0.2f}, {0, 0.2f});
+}
+
+void LobbyBot::UpgradeGear() {
+    const GearsManager& gear = *Game().gearsManager;
+    for (const ResourceType type : gear.GetGearUnlockTypes()) {
+        const ResourceInfoPtr item = gear.GetSelectedOfType(type);
+        if (!item || item->IsAtMaxLevel() || !CanPay(item->UpgradeCost())) continue;
+        if (OpenGearCard(item)) menus.Tap("UpgradeGear");
+        menus.GoHome();
+    }
+}
+
+void LobbyBot::MergeGear() {
+    const GearsManager& gear = *Game().gearsManager;
+    const ResourceList& items = gear.allMergeableResourceInfos;
+    const auto canMerge = [&](const ResourceInfoPtr& item) {
+        return CanMergeHigher(*item) && HasMergeGroup(items, *item);
+    };
+    if (std::ranges::none_of(items, canMerge) || !menus.Tap("WayfarerTab") || !menus.Tap("OpenMerge")) return;
+    for (const auto& entry : MergeGroup()) menus.ScrollAndTap(entry->GetObject(), {0.5f, 0.25f}, {0, 0.15f});
+    if (menus.Tap("ConfirmMerge")) menus.Tap([] { return ReachButton("CONTINUE"); });
+    menus.Tap("MergeBack");
+}
+
+void LobbyBot::ClaimFreeDeals() {
+    for (const auto& deal : Scenes::FindAll<DailyDealButton>()) {
+        if (!deal->isAvailable() || !menus.Tap("ShopTab") || !menus.Tap([] { return ReachButton("FREE"); })) return;
+        menus.GoHome();
+    }
 }
 
 }  // namespace duskline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/resources/resource_info.h"
 #include "playtest/menu_bot.h"
 
 namespace duskline {
@@ -12,6 +13,8 @@ public:
     /// Each starts on the map and returns to it.
     void TakeWhatIsFree();
     void Spend();
+    /// As a person who spends what they earn: also on their gear, and on what the shop gives away.
+    void SpendAsPerson();
 
 private:
     void Run(std::initializer_list<void (LobbyBot::*)()> errands);
@@ -23,6 +26,11 @@ private:
     void UpgradeCharacter();
     void BuyMedkit();
     void WearGear();
+    void UpgradeGear();
+    void MergeGear();
+    void ClaimFreeDeals();
+    /// Opens the card of an item of gear on the wayfarer tab.
+    bool OpenGearCard(const ResourceInfoPtr& item);
 
     MenuBot menus;
 };

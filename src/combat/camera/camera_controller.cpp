@@ -2,10 +2,11 @@
 
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
+#include "core/settings/setting_manager.h"
+#include "core/settings/settings_panel.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
-#include "lobby/settings/setting_menu.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace duskline {
@@ -48,7 +49,7 @@ Ref<Transform> CameraController::CameraTransform() const {
 void CameraController::Init(Ref<Transform> playerTransfrom, Ref<Transform> aimTarget, Ref<Transform> idleTarget,
                             Ref<Transform> runTarget) {
     GameFlowManager::OnLevelFailEvent.Subscribe(this, [this] { BlendTo(VCamType::GameOver, 0, gameOverBlendSeconds); });
-    GameManager::Instance->settingMenu->OnMenuShowEvent.Subscribe(this, &CameraController::OnSettingsShown);
+    GameManager::Instance->settingManager->panel->OnMenuShowEvent.Subscribe(this, &CameraController::OnSettingsShown);
     for (const VCamType type : {VCamType::Cover, VCamType::Shooting, VCamType::GameOver}) SetTarget(type, aimTarget);
     SetTarget(VCamType::Idle, idleTarget);
     SetTarget(VCamType::Crouch, playerTransfrom);

@@ -1,6 +1,5 @@
 #include "combat/guns/weapon_data.h"
 
-#include "combat/guns/weapon_info.h"
 #include "engine/ui/sprite.h"
 #include "toolkit/foundations/lists.h"
 
@@ -96,15 +95,6 @@ void WeaponData::LoadSkins() {
     purchasedSkinList = Records::Load<std::vector<int>>(Key(purchasedSkinListSuffix)).value_or(std::vector<int>());
     if (!Contains(purchasedSkinList, 0)) purchasedSkinList.insert(purchasedSkinList.begin(), 0);
     for (int i = 0; i < std::ssize(Skins); ++i) Skins[i].isPurchased = Contains(purchasedSkinList, i);
-}
-
-void WeaponData::SetWeaponInfo(const WeaponInfo& row) {
-    baseDamage = row.damage;
-    perUpgradeDamageIncrease = row.damageIncrease;
-    baseAmmo = RoundToInt(row.amoCount);
-    perUpgradeAmmoIncrease = row.amoCountIncrease;
-    fireDelay = row.fireDelay;
-    reloadTime = row.reloadTime;
 }
 
 void WeaponData::SetUpgradeRequired(const UpgradeRequirementInfo& line) {

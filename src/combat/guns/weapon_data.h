@@ -8,8 +8,6 @@ namespace duskline {
 
 class Sprite;
 
-struct WeaponInfo;
-
 struct WeaponSkinInfo {
     /// The template of the gun's body in this skin.
     AssetReference<Template> skinAsset;
@@ -65,8 +63,6 @@ struct WeaponData {
     void SaveDataMigration(bool isUnlock) const;
     /// Reads the stored level and skins.
     void Init();
-    /// Takes its damage, magazine and timing from a design row.
-    void SetWeaponInfo(const WeaponInfo& row);
     /// Replaces the cost line of that kind, if it has one.
     void SetUpgradeRequired(const UpgradeRequirementInfo& line);
 

@@ -52,6 +52,7 @@ void WeaponDataManager::Describe(Fields& fields) {
 
 void WeaponDataManager::OnLoaded() {
     if (!weaponUnlockData) return;
+    weaponUnlockData->GiveGunsTheirRequiredXp();
     for (const WeaponUnlockInfo& row : weaponUnlockData->weaponUnlockInfos) {
         allPlayerWeaponDataList.push_back(row.gun);
         if (FindGun(enemyWeaponDataList, row.gun->gunType)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/guns/weapon_unlock_data.h"
-#include "engagement/combat_power/i_combat_power_calculator.h"
+#include "core/combat_power/i_combat_power_calculator.h"
 
 namespace duskline {
 

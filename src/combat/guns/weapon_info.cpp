@@ -15,6 +15,24 @@ void WeaponInfo::Describe(Fields& fields) {
     fields.Expect(fireDelay > 0, "fireDelay", "must be above 0");
 }
 
+std::string WeaponInfo::DisagreementWith(const WeaponData& gun) const {
+    const std::pair<const char*, std::pair<float, float>> columns[] = {
+        {"amoCount", {amoCount, static_cast<float>(gun.baseAmmo)}},
+        {"amoCountIncrease", {amoCountIncrease, gun.perUpgradeAmmoIncrease}},
+        {"reloadTime", {reloadTime, gun.reloadTime}},
+        {"fireDelay", {fireDelay, gun.fireDelay}},
+        {"damage", {damage, gun.baseDamage}},
+        {"damageIncrease", {damageIncrease, gun.perUpgradeDamageIncrease}},
+    };
+    std::string differs;
+    for (const auto& [name, values] : columns) {
+        if (std::abs(values.first - values.second) < 1e-4f) continue;
+        differs += Format("{}{} {} where {}'s file says {}", differs.empty() ? "" : "; ", name, values.first, gun.Title,
+                          values.second);
+    }
+    return differs;
+}
+
 std::string WeaponInfo::ShootingTime(int maxLevel) const {
     const float shots = AmoCount(maxLevel);
     return Format("{:.2f}s", shots * fireDelay + GetBurstTime(shots));

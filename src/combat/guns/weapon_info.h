@@ -27,6 +27,8 @@ struct WeaponInfo {
     int shardRequired = 0;
 
     void Describe(Fields& fields);
+    /// Empty when the row's numbers are the gun's; else what differs.
+    std::string DisagreementWith(const WeaponData& gun) const;
 
     // The gun at its highest level.
     int Power(int maxLevel) const { return RoundToInt((damage + damageIncrease * (maxLevel - 1)) / fireDelay); }

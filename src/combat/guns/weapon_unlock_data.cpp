@@ -48,26 +48,31 @@ void WeaponUnlockData::Describe(Fields& fields) {
     fields.Optional("weaponInfos", weaponInfos);
     const auto strays = std::erase_if(weaponInfos, [this](const WeaponInfo& row) { return !GetWeaponData(row.type); });
     fields.Expect(strays == 0, "weaponInfos", "a row must be for one of the player's guns");
+    for (const WeaponInfo& row : weaponInfos) {
+        const std::string disagreement = row.DisagreementWith(*GetWeaponData(row.type));
+        fields.Expect(disagreement.empty(), "weaponInfos", disagreement);
+    }
     UpdateUnlockLevelData();
-    UpdateWeaponData();
     SetupBurstFireData();
     SetupRequiredData();
 }
 
+float WeaponUnlockData::RequiredXpOf(std::size_t row) const {
+    if (row == 0 || row >= weaponUnlockInfos.size()) return 0;
+    return static_cast<float>(xpPerLevel *
+                              (weaponUnlockInfos[row].unlockPlayLevel - weaponUnlockInfos[row - 1].unlockPlayLevel));
+}
+
+void WeaponUnlockData::GiveGunsTheirRequiredXp() const {
+    for (std::size_t i = 0; i < weaponUnlockInfos.size(); ++i) weaponUnlockInfos[i].gun->requiredXP = RequiredXpOf(i);
+}
+
 void WeaponUnlockData::UpdateUnlockLevelData() {
-    for (std::size_t i = 1; i < weaponUnlockInfos.size(); ++i) {
-        const int playingLevels = weaponUnlockInfos[i].unlockPlayLevel - weaponUnlockInfos[i - 1].unlockPlayLevel;
-        weaponUnlockInfos[i].gun->requiredXP = xpPerLevel * playingLevels;
-    }
     for (WeaponInfo& row : weaponInfos) row.unlockLevel = GetWeaponUnlockInfo(row.type)->unlockPlayLevel;
     for (std::size_t i = 0; i < weaponInfos.size(); ++i) {
         const bool isLast = i + 1 == weaponInfos.size();
         weaponInfos[i].playingLevel = isLast ? -1 : weaponInfos[i + 1].unlockLevel - weaponInfos[i].unlockLevel;
     }
-}
-
-void WeaponUnlockData::UpdateWeaponData() const {
-    for (const WeaponInfo& row : weaponInfos) GetWeaponData(row.type)->SetWeaponInfo(row);
 }
 
 void WeaponUnlockData::SetupBurstFireData() {

@@ -17,11 +17,17 @@ struct WeaponUnlockInfo {
 struct WeaponUnlockData {
     int xpPerLevel = 100;
     std::vector<WeaponUnlockInfo> weaponUnlockInfos;
-    /// The balance sheet. A gun that has a row here takes the row's numbers over those of its own file.
+    /// The balance sheet, where the guns are seen side by side. Its numbers must be those of the guns' own files,
+    /// which are the ones played.
     std::vector<WeaponInfo> weaponInfos;
 
-    /// Also gives each gun the experience requirement that unlocks it at its level.
+    /// Only reads: it changes no gun.
     void Describe(Fields& fields);
+    /// The experience that unlocks the gun of that row at its level: it follows from the levels, and no gun's file
+    /// states it. 0 for the first gun, which is owned from the start.
+    float RequiredXpOf(std::size_t row) const;
+    /// For the roster that plays these guns, once.
+    void GiveGunsTheirRequiredXp() const;
 
     /// The guns' kinds, in order.
     std::vector<GunType> playerWeapons() const;
@@ -42,7 +48,6 @@ struct WeaponUnlockData {
 
 private:
     void UpdateUnlockLevelData();
-    void UpdateWeaponData() const;
     void SetupBurstFireData();
     void SetupRequiredData();
 };

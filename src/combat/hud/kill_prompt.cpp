@@ -1,7 +1,7 @@
 #include "combat/hud/kill_prompt.h"
 
 #include "core/game_flow_manager.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
+#include "core/level/in_game_achievement_tracker.h"
 #include "engine/ui/ui.h"
 
 namespace duskline {
@@ -41,8 +41,9 @@ void KillPrompt::OnStart() {
 void KillPrompt::OnEnemyDeath() {
     const bool sameStroke = Time::Now() - std::exchange(LastTimeOfDeath, Time::Now()) <= sameStrokeSeconds;
     if (sameStroke) CancelDelayedCalls();
-    killCount = sameStroke ? killCount + 1 : 1;
-    Recount(killCount - 1, killCount);
+    // A kill after the stroke, before its prompt, starts a new one and voids the old, which no longer counts.
+    const int kills = sameStroke ? killCount + 1 : 1;
+    Recount(std::exchange(killCount, kills), kills);
     After(gatherSeconds, &KillPrompt::ShowKill);
 }
 

@@ -9,7 +9,8 @@ class UiRect;
 class UiText;
 
 /// Announces kills made at one stroke, and counts them for the achievements.
-/// The prompt waits a moment for the stroke's last kill; the count is kept right at each kill.
+/// The prompt waits a moment for the stroke's last kill; the count is kept right at each kill, and withdrawn when a
+/// later kill voids the stroke before its prompt.
 class KillPrompt final : public Component {
 private:
     void Describe(Fields& fields) override;

@@ -16,6 +16,8 @@ namespace duskline {
 namespace {
 
 constexpr float missionShownSeconds = 5;
+/// How long the enemy counter takes to count one death down.
+constexpr float deathCountSeconds = 0.1f;
 
 }  // namespace
 
@@ -83,11 +85,19 @@ void UIGameplay::ShowEnemyCount(int count) {
     enemyCountText->SetText(Format("{:02}", std::max(count, 0)));
 }
 
+void UIGameplay::UpdateEnemyCount(int count, float duration, bool atStart) {
+    enemyCounting.Kill();
+    if (count <= 0) return ShowEnemyCount(0);
+    const auto show = [this](float value) { ShowEnemyCount(static_cast<int>(std::round(value))); };
+    const float from = static_cast<float>(atStart ? count : count + 1);
+    show(from);
+    enemyCounting = Tweens().Value(from, static_cast<float>(count), duration, show).Tag(enemyCountText);
+}
+
 void UIGameplay::OnZoneStart(Ref<Zone> zone) {
-    // A boss's zone has nothing to count until the boss calls for help.
-    if (zone->_totalEnemyCountInAZone <= 0) return;
-    ShowEnemyCount(zone->_totalEnemyCountInAZone);
-    SlideEnemyCounter(true).OnComplete([this] {
+    // Also when a boss calls for help: the zone has counted again.
+    SlideEnemyCounter(true).OnComplete([this, zone] {
+        UpdateEnemyCount(zone->_totalEnemyCountInAZone, 0, true);
         Tweens()
             .Sequence()
             .Append(Tweens().Scale(enemyCountHolder, 1.2f, 0.2f))
@@ -96,7 +106,7 @@ void UIGameplay::OnZoneStart(Ref<Zone> zone) {
 }
 
 void UIGameplay::OnEnemyDeathEvent(Ref<EnemyCore>, Ref<Zone> zone) {
-    ShowEnemyCount(zone->_totalEnemyCountInAZone - 1);
+    UpdateEnemyCount(zone->_totalEnemyCountInAZone - 1, deathCountSeconds, false);
 }
 
 void UIGameplay::ShowMissionObjectiveText() {

@@ -33,6 +33,8 @@ private:
     void OnPointerDown();
     Tween SlideEnemyCounter(bool inView);
     void ShowEnemyCount(int count);
+    /// Counts down to the count from one above it, or shows it at once at a zone's start.
+    void UpdateEnemyCount(int count, float duration, bool atStart);
     void HideMissionObjectiveText();
 
     Ref<UiGroup> canvasGroup;
@@ -45,6 +47,7 @@ private:
     Ref<UiText> missionText;
     bool isMissionTextHidden = true;
     Tween counterSlide;
+    Tween enemyCounting;
     Callback<> OnTutorialHideEvent;
 };
 

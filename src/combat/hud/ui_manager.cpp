@@ -11,9 +11,10 @@
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
+#include "core/settings/setting_manager.h"
+#include "core/settings/settings_panel.h"
 #include "economy/consumables/ui_consumable.h"
 #include "economy/level_end/ui_game_over.h"
-#include "lobby/settings/setting_menu.h"
 #include "toolkit/audio/audio_manager.h"
 
 namespace duskline {
@@ -62,7 +63,7 @@ void UIManager::OnStart() {
     });
     GameFlowManager::OnBossIntroSequenceStartEvent.Subscribe(this, [this] { ToggleForBossIntro(false); });
     GameFlowManager::OnBossIntroSeqCompleteEvent.Subscribe(this, [this] { ToggleForBossIntro(true); });
-    GameManager::Instance->settingMenu->OnClickHomeEvent.Subscribe(this, &UIManager::OnClickHome);
+    GameManager::Instance->settingManager->panel->OnClickHomeEvent.Subscribe(this, &UIManager::OnClickHome);
     HideIndicatorUI();
 }
 

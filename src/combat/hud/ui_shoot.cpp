@@ -3,9 +3,9 @@
 #include "combat/hud/input_manager.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
+#include "core/settings/setting_manager.h"
 #include "engine/platform/input.h"
 #include "engine/ui/ui_rect.h"
-#include "lobby/settings/setting_manager.h"
 
 namespace duskline {
 

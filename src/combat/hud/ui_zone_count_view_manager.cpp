@@ -39,11 +39,9 @@ void UiZoneCountViewManager::OnStart() {
 void UiZoneCountViewManager::OnLevelStart() {
     contentHolder->SetActive(false);
     if (SectorManager::CurrentZone()->isBossAvailable) return;
-    for (const Ref<Sector>& sector : SectorManager::Instance->allSectors) {
-        for (std::size_t i = 0; i < sector->ZoneList.size(); ++i) {
-            zoneCountUiInfos.push_back(Instantiate<ZoneCountUiInfo>(dotTemplate, contentHolder));
-        }
-    }
+    // The dots are those of the sector that the level starts with.
+    for (std::size_t i = 0; i < SectorManager::Instance->GetCurrentSector()->ZoneList.size(); ++i)
+        zoneCountUiInfos.push_back(Instantiate<ZoneCountUiInfo>(dotTemplate, contentHolder));
 }
 
 void UiZoneCountViewManager::OnZoneStart() {

@@ -59,7 +59,6 @@ void PlayerShootingSystem::Subscribe() {
     using Self = PlayerShootingSystem;
     WorldVisualManager::OnWorldVisualUpdateEvent.Subscribe(this, &Self::UpdateSpotLight);
     GameFlowManager::OnLevelStartEvent.Subscribe(this, &Self::OnLevelStart);
-    GameFlowManager::OnEnemyDeathEvent.Subscribe(this, [this] { ++totalKillCount; });
     GameFlowManager::OnHeadShotEvent.Subscribe(this, [this] { ++totalHeadShootCount; });
     GameFlowManager::OnZoneStartEvent.Subscribe(this, &Self::OnZoneStart);
     GameFlowManager::OnZoneCompleteEvent.Subscribe(this, &Self::OnZoneComplete);

@@ -28,6 +28,8 @@ public:
     bool isAmmoFull() const;
     bool IsCurrentZoneComplete() const { return isCurrentZoneComplete; }
     void StartReloadPhase();
+    /// Every enemy death, whoever caused it. The spawner passes it on, ahead of whatever the death may end.
+    void CountKill() { ++totalKillCount; }
 
 private:
     void Describe(Fields& fields) override;

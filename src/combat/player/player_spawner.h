@@ -15,7 +15,7 @@ public:
     void SpawnPlayer(Callback<> OnComplete);
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 };
 
 }  // namespace duskline

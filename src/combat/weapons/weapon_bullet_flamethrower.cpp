@@ -3,11 +3,11 @@
 #include "combat/damage/blast.h"
 #include "combat/damage/i_shootable.h"
 #include "core/game_manager.h"
+#include "core/settings/setting_manager.h"
 #include "engine/audio/sound_source.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "lobby/settings/setting_manager.h"
 
 namespace duskline {
 namespace {

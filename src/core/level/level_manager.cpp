@@ -10,6 +10,7 @@
 #include "combat/player/player_entity.h"
 #include "combat/player/player_shooting_system.h"
 #include "combat/player/player_spawner.h"
+#include "core/combat_power/cp_manager.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/graphics_quality_manager.h"
@@ -17,12 +18,11 @@
 #include "core/level/gameplay_timer.h"
 #include "core/money/ad_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "core/settings/setting_manager.h"
+#include "core/settings/settings_panel.h"
 #include "core/zones/sector.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
-#include "engagement/combat_power/cp_manager.h"
-#include "lobby/settings/setting_manager.h"
-#include "lobby/settings/setting_menu.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/screen/common_stuffs.h"
@@ -69,10 +69,14 @@ void LevelManager::OnCreate() {
 void LevelManager::OnStart() {
     Game().commonStuffs->FadeOut(black, fadeSeconds, fadeDelay);
     if (Game().gameModeManager->CurrentGameMode == GameMode::Trial) Game().gameModeManager->OnTrialLevelStart();
-    Game().settingMenu->ToggleHomeButton(true);
+    Game().settingManager->panel->ToggleHomeButton(true);
     UIManager::Instance->uITargetIndicatorManager->Init();
     Game().inputManager->Init();
-    GameManager::OnLoadingLobbyEvent.Subscribe(this, [this] { isLeaving = true; });
+    // However the level is left for the lobby, the banner it showed goes with it.
+    GameManager::OnLoadingLobbyEvent.Subscribe(this, [this] {
+        isLeaving = true;
+        StudioHelper::ControlBanner(false);
+    });
     PlayerSpawner::Instance->SpawnPlayer({this, &LevelManager::OnLevelStart});
 }
 
@@ -84,7 +88,7 @@ void LevelManager::OnLevelStart() {
         GameFlowManager::OnZoneStartEvent.Subscribe(this, &LevelManager::ShowTutorial);
     }
     After(startDelay, &LevelManager::BeginFirstSector);
-    Game().settingMenu->ToggleSettingsButton(true);
+    Game().settingManager->panel->ToggleSettingsButton(true);
     SendStartAnalytics();
     const bool canAffordBanner = Game().graphicsQualityManager->CurrentGraphicsQuality == GraphicsQuality::High;
     if (Game().adManager->IsBannerAdActive() && canAffordBanner) StudioHelper::ControlBanner(true);
@@ -133,20 +137,21 @@ void LevelManager::OnLevelFail() {
 
 void LevelManager::End(GameState outcome) {
     gameState = outcome;
-    Game().settingMenu->ToggleSettingsButton(false);
+    Game().settingManager->panel->ToggleSettingsButton(false);
     Game().inputManager->ToggleInput(false);
 }
 
-void LevelManager::SendStartAnalytics() const {
+void LevelManager::SendStartAnalytics() {
+    levelNumber = levelIndex() + 1;
     const Asset<WeaponData> gun = Game().weaponDataManager->GetSelectedWeaponData();
-    StudioHelper::AnalyticsLevelStart(levelIndex() + 1, GameManager::DayCount(), gun ? EnumName(gun->gunType) : "",
+    StudioHelper::AnalyticsLevelStart(levelNumber, GameManager::DayCount(), gun ? EnumName(gun->gunType) : "",
                                       gun ? gun->currentUpgradeLevel + 1 : 0);
 }
 
 void LevelManager::SendFinishAnalytics(bool isComplete) const {
-    // The level goes out as the count of wins, which a campaign win has just raised.
+    // The number it started with: a campaign win has raised the count meanwhile, a loss or a boss rush has not.
     StudioHelper::AnalyticsLevelComplete(
-        isComplete, levelIndex(), GameplayTimer::LevelTime(), Game().cP_Manager->GetDifficultyType(),
+        isComplete, levelNumber, GameplayTimer::LevelTime(), Game().cP_Manager->GetDifficultyType(),
         SectorManager::Instance->GetCurrentSector()->currentZoneIndex, GetTotalHeadShootCount());
 }
 

@@ -42,10 +42,12 @@ private:
     /// Hands the controls to the player when a zone starts, with the drag hint where it is due.
     void ShowTutorial();
     void End(GameState outcome);
-    void SendStartAnalytics() const;
+    void SendStartAnalytics();
     void SendFinishAnalytics(bool isComplete) const;
 
     bool isLeaving = false;
+    /// As the level's analytics name it, from its start to its finish.
+    int levelNumber = 0;
 };
 
 }  // namespace duskline

@@ -50,7 +50,7 @@ int LevelProgressionManager::GetLoopCount() const {
 }
 
 LevelType LevelProgressionManager::GetLevelType(int level) const {
-    return progressionData->GetLevelType(level < 0 ? IncrementalCurrentLevel() : level);
+    return progressionData->GetLevelType(level < 0 ? LoadedLevelIndex() : level);
 }
 
 LevelMode LevelProgressionManager::GetFinishedLevelMode() const {
@@ -84,6 +84,7 @@ void LevelProgressionManager::SetNextLevelIndex() {
 void LevelProgressionManager::LoadLevel(int level, Callback<> onSceneLoadComplete) {
     const LevelInfo* info = progressionData->GetLevelInfo(level);
     if (!info) return;
+    loadedLevel = level;
     loading.Stop();
     loading = StartRoutine(LevelChain(*info, onSceneLoadComplete));
 }

@@ -26,8 +26,12 @@ public:
     bool LoopActive() const { return IncrementalCurrentLevel() >= totalLevelCount(); }
     int GetLoopCount() const;
 
-    /// A level below 0 stands for the level count.
+    /// The list index of the level loaded last, which a boss rush chooses apart from the campaign; until a level
+    /// loads, the current one.
+    int LoadedLevelIndex() const { return loadedLevel < 0 ? CurrentLevel() : loadedLevel; }
+    /// By list index; a level below 0 stands for the level loaded last.
     LevelType GetLevelType(int level) const;
+    LevelType LoadedLevelType() const { return GetLevelType(LoadedLevelIndex()); }
     /// Of the level at that index.
     LevelMode GetLeveMode(int level) const;
     LevelMode GetLeveMode(bool) const = delete;
@@ -79,6 +83,7 @@ private:
     int restartLevel = 0;
     bool isDebugger = false;
     int testLevel = 0;
+    int loadedLevel = -1;
     Job loading;
 };
 

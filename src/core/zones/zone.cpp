@@ -41,7 +41,8 @@ std::shared_ptr<Point> TakeAnyFree(PointPool<Point>& pool) {
 bool IsTrodden(const SpawningPointInfo& point) {
     if (!point.spawningPoint) return false;
     const Vec3 at = point.spawningPoint->Position();
-    return std::ranges::any_of(Use<NavigationWorld>().agents, [&](const NavigationAgent* agent) {
+    const auto near = Use<NavigationWorld>().AgentsNear(at, newcomerRadius);
+    return std::ranges::any_of(near, [&](const NavigationAgent* agent) {
         const Vec3 offset = agent->GetTransform()->Position() - at;
         return agent->radius > 0 && std::abs(offset.y) < 1 && Length(Flat(offset)) < agent->radius + newcomerRadius;
     });
@@ -241,7 +242,17 @@ void Zone::OnZoneStart() {
 }
 
 void Zone::OnEnemyDeath(Ref<EnemyCore> enemy, Ref<Zone> zone) {
-    if (zone != this) return;
+    if (zone == this) CountOneGone(enemy);
+}
+
+void Zone::OnEnemyNeverCame() {
+    // On the next frame, so that a wave that is starting is not ended in its midst.
+    AfterRealTime(0, [this] {
+        if (SectorManager::CurrentZone() == this && _totalEnemyCountInAZone > 0) CountOneGone(nullptr);
+    });
+}
+
+void Zone::CountOneGone(Ref<EnemyCore> enemy) {
     UIManager::Instance->uIGameplay->OnEnemyDeathEvent(enemy, this);
     --_totalEnemyCountInAZone;
     --_currentWaveEnemyCount;
@@ -280,7 +291,14 @@ void Zone::ActiveBoss() {
 }
 
 void Zone::BossIntroStart() {
-    if (boss) EnemyBossManager::instance->ActivateBoss(boss, this);
+    if (!boss) return;
+    if (EnemyBossManager::instance->GetEnemyBossBehaviour(boss->bossType)) {
+        return EnemyBossManager::instance->ActivateBoss(boss, this);
+    }
+    // Its content is missing: the fight goes on without it, rather than wait for a boss that cannot be beaten.
+    Log::Error(Format("the boss {} has no stat record, and its zone ends without it", EnumName(boss->bossType)));
+    GameFlowManager::OnBossIntroSeqComplete(this);
+    OnZoneComplete();
 }
 
 void Zone::OnBossHalfHealthReach() {

@@ -49,6 +49,8 @@ public:
     /// Shows the props, counts the enemies and times the first wave. In a boss zone, the boss calls for the waves.
     void InitializeZone();
     void OnZoneComplete();
+    /// An enemy that was due but cannot be made, for want of its content: the zone counts it as gone, and goes on.
+    void OnEnemyNeverCame();
     /// Lists the enemy covers that are switched on.
     void SetupEnemyCovers();
 
@@ -140,6 +142,8 @@ private:
     std::vector<EnemyType> SpawnedTypes() const;
     void ActivateEnemyWave();
     void OnEnemyDeath(Ref<class EnemyCore> enemy, Ref<Zone> zone);
+    /// Counts one enemy fewer, dead or never come, and moves the waves and the zone on.
+    void CountOneGone(Ref<class EnemyCore> enemy);
     void OnGetCloseToZone() { _isPlayerCloseToZone = true; }
     void OnZoneStart();
     void StopAmbience();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/combat_power/i_combat_power_calculator.h"
 #include "economy/characters/playable_character_data.h"
-#include "engagement/combat_power/i_combat_power_calculator.h"
 
 namespace duskline {
 

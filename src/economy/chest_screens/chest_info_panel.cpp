@@ -24,6 +24,11 @@ int MinutesCutByAd() {
 
 }  // namespace
 
+std::string UnlockTimeText(int seconds) {
+    constexpr int hour = 3600;
+    return seconds >= hour && seconds % hour == 0 ? SecondsToHourString(seconds) : SecondsToTimeString(seconds);
+}
+
 REGISTER_COMPONENT(ChestInfoPanel);
 
 void ChestInfoPanel::Describe(Fields& fields) {
@@ -88,7 +93,7 @@ void ChestInfoPanel::ShowChoices() {
     TimerRvButton->SetActive(isRunning);
     AnotherUnlockIsInProcessMsgPanel->SetActive(!canStart && !isRunning);
     ChestUnlockStartButton->SetActive(canStart);
-    ChestUnlockStartText->SetText("START " + SecondsToHourString(CurrentChestData->GetUnlockTimeInSeconds()));
+    ChestUnlockStartText->SetText("START " + UnlockTimeText(CurrentChestData->GetUnlockTimeInSeconds()));
 
     const bool isAffordable = CurrentChestSlot->CanAffordToOpen();
     OpenNowShine_NoTimer->SetEnabled(isAffordable);

@@ -12,6 +12,9 @@ class UiImage;
 class UiShine;
 class UiText;
 
+/// How long a chest takes to unlock, for its start button: "2 HOURS", or "1H 30M" when the hours are not whole.
+std::string UnlockTimeText(int seconds);
+
 /// Shows a chest that is not ready: starts its timer, cuts it for an ad, or opens the chest for gold.
 class ChestInfoPanel final : public Component {
 public:

@@ -2,9 +2,9 @@
 
 #include "combat/player/player_helper_drone.h"
 #include "core/game_manager.h"
+#include "core/level/in_game_achievement_tracker.h"
 #include "core/progression/level_progression_manager.h"
 #include "economy/resources/resource_manager.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
 #include "toolkit/bridge/dv_events.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/foundations/lists.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/combat_power/i_combat_power_calculator.h"
 #include "economy/gear/gear_unlock_data.h"
 #include "economy/gear/mergeable_manager.h"
-#include "engagement/combat_power/i_combat_power_calculator.h"
 
 namespace duskline {
 

@@ -58,7 +58,7 @@ void RewardMultiplier::OnCreate() {
 }
 
 void RewardMultiplier::Init(const LevelCompleteInfo& info) {
-    unpaidRewards = info.rewards;
+    rewardsToMultiply = info.rewards;
     MultiplyButton->Init({this, &RewardMultiplier::MultiplyReward}, RewardAdType::RewardMultiplication);
     SpawnRewardViews(info);
     StartRoutine(RevealPanels());
@@ -123,7 +123,7 @@ void RewardMultiplier::MultiplyReward() {
 }
 
 void RewardMultiplier::OnSelectMultiplier(int multiplyBy) {
-    AddRewards(multiplyBy);
+    AddExtra(multiplyBy);
     for (const Ref<UIResourceViewBase>& view : AllActiveRewardViews) {
         view->SetValue(view->CurrentAmount() * multiplyBy, countUpSeconds);
         Tweens().PunchScale(view, 0.2f, 0.1f).Delay(countUpSeconds);
@@ -133,13 +133,14 @@ void RewardMultiplier::OnSelectMultiplier(int multiplyBy) {
 
 void RewardMultiplier::OnPressMissItButton() {
     StopMultiplierSelector();
-    AddRewards(1);
+    rewardsToMultiply.clear();
     OnPaidEvent.Raise(false);
 }
 
-void RewardMultiplier::AddRewards(int multiplyBy) {
-    for (const ResourceInfoPtr& reward : std::exchange(unpaidRewards, {})) {
-        GameManager::Instance->resourceManager->AddResource(reward->resourceType, multiplyBy * reward->Amount);
+void RewardMultiplier::AddExtra(int multiplyBy) {
+    for (const ResourceInfoPtr& reward : std::exchange(rewardsToMultiply, {})) {
+        const int extra = (multiplyBy - 1) * reward->Amount;
+        if (extra > 0) GameManager::Instance->resourceManager->AddResource(reward->resourceType, extra);
     }
 }
 

@@ -10,11 +10,11 @@ class UiButton;
 class UiRect;
 class UIResourceViewBase;
 
-/// Shows a level's rewards and pays them, exactly once: as they are, or for an ad times the slot that a sweeping
-/// indicator is stopped on.
+/// Shows a level's rewards, which are already stored, and for an ad multiplies them by the slot that a sweeping
+/// indicator is stopped on: it adds the extra, exactly once.
 class RewardMultiplier final : public Component {
 public:
-    /// Raised once the rewards are paid, with whether they were multiplied.
+    /// Raised once the player has taken the rewards, with whether they were multiplied.
     Event<bool> OnPaidEvent;
 
     /// Reveals the page piece by piece.
@@ -34,7 +34,8 @@ private:
     void MultiplyReward();
     void OnSelectMultiplier(int multiplyBy);
     void OnPressMissItButton();
-    void AddRewards(int multiplyBy);
+    /// The rewards times one less than the factor.
+    void AddExtra(int multiplyBy);
     void ToggleButtons(bool state);
 
     Ref<Transform> RewardTextAndRewardHolderParent;
@@ -46,8 +47,8 @@ private:
     Ref<RV_Button> MultiplyButton;
     Ref<UiButton> MissItButton;
 
-    /// Emptied by the payout.
-    ResourceList unpaidRewards;
+    /// Emptied once the player has chosen.
+    ResourceList rewardsToMultiply;
     std::vector<Ref<UIResourceViewBase>> AllActiveRewardViews;
     /// Under the indicator; once that has stopped, the chosen one.
     Ref<MultiplierEntity> hoveredSlot;

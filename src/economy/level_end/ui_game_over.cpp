@@ -12,7 +12,9 @@
 #include "economy/level_end/level_end_title.h"
 #include "economy/level_end/level_end_ui.h"
 #include "economy/level_end/ui_weapon_and_chestbox_panel.h"
+#include "economy/managers.h"
 #include "economy/resources/inventory_manager.h"
+#include "economy/resources/resource_manager.h"
 #include "lobby/widgets/ui_common_header.h"
 #include "toolkit/bridge/dv_events.h"
 #include "toolkit/bridge/studio_helper.h"
@@ -25,6 +27,7 @@ constexpr float titleRestY = -195;
 constexpr float victoryPause = 1;
 constexpr float trialPause = 2.5f;
 constexpr float worldOffDelay = 0.3f;
+constexpr float countInSeconds = 0.3f;
 
 /// Gives the next gun this level's experience, and notes how far that took it.
 void AdvanceNextGun(LevelCompleteInfo& info) {
@@ -46,12 +49,21 @@ void ClaimLevelChest(LevelCompleteInfo& info) {
     info.chestBoxIcon = chest->m_ChestBoxSprite;
 }
 
-/// A win's gun experience and chest are stored here and now; the reward list is paid by the multiplier page.
+/// Stores the rewards, once, as they are: the multiplier page only adds its extra. So a game closed on the page that
+/// follows keeps them, as it keeps a win's progress.
+void PayRewards(const ResourceList& rewards) {
+    for (const ResourceInfoPtr& reward : rewards) {
+        Store().AddResource(reward->resourceType, reward->Amount);
+    }
+}
+
+/// A win's gun experience, chest and rewards are stored here and now, and a defeat's rewards.
 LevelCompleteInfo GetLevelCompleteInfo(bool isLevelFailed) {
     const Ref<InventoryManager> inventory = GameManager::Instance->inventoryManager;
     LevelCompleteInfo info{.killCount = LevelManager::Instance->GetTotalKillCount(),
                            .headShotCount = LevelManager::Instance->GetTotalHeadShootCount()};
     info.rewards = inventory->GetLevelCompleteRewards(isLevelFailed, info.killCount);
+    PayRewards(info.rewards);
     if (isLevelFailed) return info;
 
     const LevelCompleteBonus bonus = inventory->GetLevelCompleteBonus(info.killCount, info.headShotCount);
@@ -75,6 +87,7 @@ void UIGameOver::Describe(Fields& fields) {
 
 void UIGameOver::OnStart() {
     levelEndUI->OnRewardsTakenEvent.Subscribe(this, &UIGameOver::HideTitle);
+    levelEndUI->OnRewardsTakenEvent.Subscribe(this, [this] { uiCommonHeader->UpdateResourceViews(countInSeconds, 0); });
     uiWeaponAndChestboxPanel->OnChestBoxClaimEvent.Subscribe(this, &UIGameOver::OnChestBoxClaim);
     GameManager::Instance->gameModeManager->SubscribeToLevelCompleteEvent();
 }
@@ -119,10 +132,22 @@ void UIGameOver::ShowLevelEndPanel(bool levelComplete) {
     uiWeaponAndChestboxPanel->Setup(levelCompleteInfo);
     levelEndUI->ShowPanel(levelComplete, levelCompleteInfo);
     uiCommonHeader->Show();
+    HoldBackRewards();
     After(worldOffDelay, [] {
         CameraController::Instance->SwitchToOnlyUILayer();
         World::Instance->DisableWorld();
     });
+}
+
+// The rewards are stored already, but the header counts them in only when the player takes them, or an ad's extra
+// comes in.
+void UIGameOver::HoldBackRewards() {
+    std::map<ResourceType, int> shown;
+    for (const ResourceInfoPtr& reward : levelCompleteInfo.rewards) {
+        const auto [entry, isNew] = shown.try_emplace(reward->resourceType, Store().AmountOf(reward->resourceType));
+        entry->second -= reward->Amount;
+    }
+    for (const auto& [type, amount] : shown) uiCommonHeader->SetValue(type, amount, 0);
 }
 
 void UIGameOver::OnChestBoxClaim(bool isWeaponClaim) {

@@ -29,6 +29,7 @@ private:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void ShowLevelEndPanel(bool levelComplete);
+    void HoldBackRewards();
     void OnChestBoxClaim(bool isWeaponClaim);
     void FinalCompletionAct();
 

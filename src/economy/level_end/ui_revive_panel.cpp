@@ -2,6 +2,7 @@
 
 #include "combat/camera/camera_controller.h"
 #include "combat/hud/input_manager.h"
+#include "core/combat_power/cp_manager.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
@@ -9,7 +10,6 @@
 #include "core/progression/level_progression_manager.h"
 #include "economy/managers.h"
 #include "economy/resources/resource_manager.h"
-#include "engagement/combat_power/cp_manager.h"
 #include "engine/ui/ui.h"
 #include "lobby/widgets/rv_button.h"
 #include "lobby/widgets/ui_resource_spawner.h"

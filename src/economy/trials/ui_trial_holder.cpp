@@ -1,11 +1,11 @@
 #include "economy/trials/ui_trial_holder.h"
 
+#include "core/combat_power/cp_manager.h"
 #include "core/game_manager.h"
 #include "economy/trials/trial_info_panel.h"
 #include "economy/trials/trial_manager.h"
 #include "economy/trials/ui_trial_manager.h"
 #include "economy/trials/ui_trial_mode.h"
-#include "engagement/combat_power/cp_manager.h"
 #include "engine/ui/ui.h"
 #include "lobby/shell/ui_lobby_manager.h"
 

@@ -1,11 +1,11 @@
 #include "economy/trials/ui_trial_manager.h"
 
+#include "core/combat_power/cp_manager.h"
 #include "core/game_manager.h"
 #include "economy/trials/trial_info_panel.h"
 #include "economy/trials/trial_manager.h"
 #include "economy/trials/ui_trial_holder.h"
 #include "engagement/alerts/alert_tracker.h"
-#include "engagement/combat_power/cp_manager.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "lobby/tabs/tab_window.h"

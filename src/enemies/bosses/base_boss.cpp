@@ -7,13 +7,13 @@
 #include "combat/player/player_entity.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
+#include "core/settings/setting_manager.h"
 #include "core/zones/zone.h"
 #include "enemies/bosses/enemy_boss_behaviour.h"
 #include "enemies/bosses/enemy_boss_manager.h"
 #include "enemies/feedback/body_flash.h"
 #include "engine/audio/sound_source.h"
 #include "engine/camera/virtual_camera.h"
-#include "lobby/settings/setting_manager.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/haptics/vibration_manager.h"
 
@@ -71,7 +71,12 @@ void BaseBoss::InIt(Ref<Zone> zone) {
     BossBar()->ShowHealthBar();
     BossBar()->SetText(zone->bossName, bossType);
     UpdateHealthBar(_initialHealth, barEntrySeconds);
-    if (!EnemyBossManager::instance->bossIntroActive) return GameFlowManager::OnBossIntroSeqComplete(zone);
+    // With no intro to watch, it ends at once, and each boss starts its fight from there all the same. Once the news
+    // of its start has reached everyone, though: an end heard before the start would leave the intro running for some.
+    if (!EnemyBossManager::instance->bossIntroActive) {
+        AfterRealTime(0, [this] { OnIntroSeqEnd(); });
+        return;
+    }
 
     BossBar()->ShowBars({this, &BaseBoss::ForceCompleteIntro});
     IntroTween = Sweep(-xCamOffset, xCamOffset, introSeconds).OnComplete([this] {

@@ -39,6 +39,7 @@ protected:
     void Describe(Fields& fields) override;
     void OnStart() override;
 
+    /// Where the intro ends, also at once when it is switched off: a boss may start its fight here.
     virtual void OnIntroSeqEnd();
     virtual void PlayHitAudio();
     /// Plays the death sweep.

@@ -30,7 +30,7 @@ void EnemySpottedManager::OnStart() {
 }
 
 void EnemySpottedManager::WatchPlayer() {
-    if (GameManager::Instance->levelProgressionManager->GetLevelType(-1) != LevelType::Human) return;
+    if (GameManager::Instance->levelProgressionManager->LoadedLevelType() != LevelType::Human) return;
     AvatarEntity& avatar = *PlayerEntity::instance->avatarEntity;
     avatar.OnExitCoverEvent.Subscribe(this, &EnemySpottedManager::OnPlayerExposed);
     avatar.OnEnterCoverEvent.Subscribe(this, &EnemySpottedManager::OnEnemyLossPlayer);

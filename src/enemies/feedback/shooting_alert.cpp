@@ -15,7 +15,7 @@ void ShootingAlert::Describe(Fields& fields) {
 
 void ShootingAlert::OnCreate() {
     SetFill(0);
-    if (GameManager::Instance->levelProgressionManager->GetLevelType(-1) != LevelType::Zombie)
+    if (GameManager::Instance->levelProgressionManager->LoadedLevelType() != LevelType::Zombie)
         ChangeAvailableState(true);
 }
 

@@ -91,7 +91,7 @@ bool ZombieBehaviour::HasArrived() const {
 
 bool ZombieBehaviour::IsGoalTaken() const {
     const Vec3 at = GetTransform()->Position();
-    for (const NavigationAgent* other : Use<NavigationWorld>().agents) {
+    for (const NavigationAgent* other : Use<NavigationWorld>().AgentsNear(at, _agent->radius + touchTolerance)) {
         const auto offset = OffsetTo(*_agent, *other, at);
         if (!offset || (other->Velocity() != Vec3{} && !other->IsStopped())) continue;
         const float room = _agent->radius + other->radius;
@@ -103,7 +103,7 @@ bool ZombieBehaviour::IsGoalTaken() const {
 
 Vec3 ZombieBehaviour::KeepApart(Vec3 travel) const {
     const Vec3 at = GetTransform()->Position();
-    for (const NavigationAgent* other : Use<NavigationWorld>().agents) {
+    for (const NavigationAgent* other : Use<NavigationWorld>().AgentsNear(at, _agent->radius)) {
         const auto offset = OffsetTo(*_agent, *other, at);
         const float distance = offset ? Length(*offset) : 0;
         if (!offset || distance >= _agent->radius + other->radius || distance <= 0) continue;

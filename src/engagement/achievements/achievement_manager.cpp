@@ -3,6 +3,7 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
+#include "core/level/in_game_achievement_tracker.h"
 #include "core/progression/level_progression_manager.h"
 #include "economy/characters/playable_character_data.h"
 #include "economy/characters/playable_character_manager.h"
@@ -12,7 +13,6 @@
 #include "economy/consumables/consumable_manager.h"
 #include "economy/gear/gears_manager.h"
 #include "economy/resources/inventory_manager.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
 #include "toolkit/bridge/studio_helper.h"
 
 namespace duskline {
@@ -46,6 +46,7 @@ AchievementTask TaskFor(ChestBoxType type) {
 }  // namespace
 
 REGISTER_COMPONENT(AchievementManager);
+LINK_TO_GAME_MANAGER(achievementManager);
 
 void AchievementManager::Describe(Fields& fields) {
     fields.Required("achievementData", groups);

@@ -56,6 +56,10 @@ void UIAchievementManager::OnStart() {
     GameManager::Instance->resourceManager->OnResourceAmountChangeEvent.Subscribe(
         this, [this](ResourceInfoPtr) { Tweens().DelayedCall(0, [this] { RefreshUI(false); }); });
     mainMenuTabWindow->OnToggleEvent.Subscribe(this, &UIAchievementManager::OnToggleTab);
+    // The bar's play button, disarmed while the window is open, closes it instead of starting a level.
+    HomeButton()->OnSelctAction.Subscribe(this, [this] {
+        if (isOpen) OnToggleWindow(false);
+    });
     SetupUI();
 }
 
@@ -103,10 +107,8 @@ void UIAchievementManager::CheckIfShouldShowAlert() {
 
 void UIAchievementManager::OnClickAchievementButton() {
     OnToggleWindow(true);
-    // Disarmed, the bar's play button closes the window instead of starting a level.
     UILobbyManager::Instance->bottomNavTabSystem->SetNavBtnUnselected(HomeButton());
     HomeButton()->OnUnselectButton();
-    HomeButton()->OnSelctAction = {this, [this] { OnToggleWindow(false); }};
 }
 
 void UIAchievementManager::OnClickClose() {
@@ -120,6 +122,7 @@ void UIAchievementManager::OnToggleTab(bool state) {
 }
 
 void UIAchievementManager::OnToggleWindow(bool state) {
+    isOpen = state;
     mapHolder->SetActive(!state);
     ToggleCanvasGroup(canvasGroup, state, fadeSeconds);
     if (!state) return;

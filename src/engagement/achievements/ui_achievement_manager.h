@@ -37,6 +37,7 @@ private:
     Ref<AlertTracker> alertTracker;
     /// In the order they were added, whatever order they are shown in.
     std::vector<Ref<UIAchievementItem>> uiAchievementItemList;
+    bool isOpen = false;
 };
 
 }  // namespace duskline

@@ -1,8 +1,11 @@
 #include "engagement/alerts/alert_manager.h"
 
+#include "core/game_manager.h"
+
 namespace duskline {
 
 REGISTER_COMPONENT(AlertManager);
+LINK_TO_GAME_MANAGER(Alert_Manager);
 
 void AlertManager::RaiseAlertOfType(AlertType type, ResourceType parent) const {
     OnAlertRaisedOfType.Raise(type, parent);

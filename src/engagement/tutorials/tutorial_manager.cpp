@@ -12,6 +12,7 @@ constexpr char tutorialSaveKey_ID[] = "dv_tutorialSaveKeyID";
 }  // namespace
 
 REGISTER_COMPONENT(TutorialManager);
+LINK_TO_GAME_MANAGER(tutorialManager);
 
 void TutorialStepInfo::Describe(Fields& fields) {
     fields.Required("TutorialStepType", tutorialStepType);

@@ -37,11 +37,15 @@ void NavigationAgent::Describe(Fields& fields) {
 
 void NavigationAgent::OnEnable() {
     stopped = false;
-    Use<NavigationWorld>().agents.push_back(this);
+    NavigationWorld& world = Use<NavigationWorld>();
+    world.agents.push_back(this);
+    world.crowd.Add(*this);
 }
 
 void NavigationAgent::OnDisable() {
-    std::erase(Use<NavigationWorld>().agents, this);
+    NavigationWorld& world = Use<NavigationWorld>();
+    std::erase(world.agents, this);
+    world.crowd.Remove(*this);
     route.reset();
     velocity = {};
     remainingDistance = 0;
@@ -67,6 +71,7 @@ Vec3 NavigationAgent::NextPosition() const {
 }
 
 void NavigationAgent::SetNextPosition(Vec3 value) {
+    Use<NavigationWorld>().crowd.Move(*this, value);
     if (!route) return;
     // The game has the last word on where the body is, even off the mesh.
     strayDistance = Length(Flat(value - route->MoveTo(value)));
@@ -120,8 +125,11 @@ Vec3 NavigationAgent::NextCorner() {
 Vec3 NavigationAgent::Avoid(Vec3 heading) const {
     const Vec3 right = Cross(axis::up, heading);
     float sidestep = 0;
-    for (const NavigationAgent* other : Use<NavigationWorld>().agents) {
-        if (other == this || radius <= 0 || other->radius <= 0) continue;
+    // Beyond this reach another adds nothing.
+    const auto others = radius > 0 ? Use<NavigationWorld>().AgentsNear(position, radius + avoidanceRange)
+                                   : std::span<NavigationAgent* const>();
+    for (const NavigationAgent* other : others) {
+        if (other == this) continue;
         const Vec3 offset = other->GetTransform()->Position() - position;
         const float room = radius + other->radius;
         const float aside = Dot(offset, right);
@@ -142,6 +150,7 @@ void NavigationAgent::MoveTo(Vec3 target) {
     position = Vec3(onMesh.x, position.y, onMesh.z) + stray;
     position.y = NavigationWorld::GroundHeight(position);
     GetTransform()->SetPosition(position);
+    Use<NavigationWorld>().crowd.Move(*this, position);
 }
 
 void NavigationAgent::Turn(Vec3 heading, float seconds) {

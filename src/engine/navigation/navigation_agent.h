@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/math.h"
@@ -48,6 +49,7 @@ public:
     void SetNextPosition(Vec3 value);
 
 private:
+    friend class AgentGrid;
     friend class NavigationWorld;
 
     void Describe(Fields& fields) override;
@@ -71,6 +73,10 @@ private:
     /// How far outside the mesh it is, as when it leaves a spot tight against a wall.
     float strayDistance = 0;
     bool stopped = false;
+    /// Its place in the world's grid: the cell, its turn among the others, and whether it is filed at all.
+    std::int64_t gridCell = 0;
+    std::uint64_t gridOrder = 0;
+    bool isFiled = false;
 };
 
 }  // namespace duskline

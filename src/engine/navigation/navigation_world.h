@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/navigation/agent_grid.h"
 #include "engine/navigation/navigation_mesh.h"
 
 namespace duskline {
@@ -23,15 +25,22 @@ public:
     /// The exact height of the ground within a step of the point; the point's own where there is none.
     static float GroundHeight(Vec3 point);
     int BuiltTiles() const { return mesh.BuiltTiles(); }
+    /// The enabled agents that keep some room and whose room may come within `reach` metres of the point, measured
+    /// flat: all that do, and some a little further, in the order of `agents`. Distances and heights are the asker's to
+    /// judge. It looks only round the point, and the list holds until the next question.
+    std::span<NavigationAgent* const> AgentsNear(Vec3 point, float reach) { return crowd.Near(point, reach); }
 
     /// Those enabled, in the order they were.
     std::vector<NavigationAgent*> agents;
     std::vector<NavigationObstacle*> obstacles;
 
 private:
+    friend class NavigationAgent;
+
     std::vector<NavigationSolid> Solids() const;
 
     NavigationMesh mesh;
+    AgentGrid crowd;
 };
 
 }  // namespace duskline

@@ -158,13 +158,14 @@ void UIInventoryCharacterManager::SetupUIForCharacter() {
 void UIInventoryCharacterManager::SetupActions(UIRequirementSystem& area) {
     using Type = UIRequirementSystem::Type;
     const PlayableCharacterData& character = *characterData;
-    if (!character.isUnlocked) return area.Setup(Type::Lock);
-    if (!IsEquipped(character))
-        return area.Setup(Type::Equip, {this, &UIInventoryCharacterManager::OnClickEquipCharacter});
-    if (character.IsFullyMaxedOut()) return area.Setup(Type::Max);
+    const RequirementState state =
+        DecideRequirement(character.isUnlocked, IsEquipped(character), character.IsFullyMaxedOut());
+    if (state.type == Type::Equip)
+        return area.Setup(state, {this, &UIInventoryCharacterManager::OnClickEquipCharacter});
+    if (state.type != Type::Upgrade) return area.Setup(state);
     const Cost cost = character.UpgradeRequirementAmountList();
-    area.Setup(Type::Upgrade, {this, &UIInventoryCharacterManager::OnUpgradePressed}, character.currentUpgradeLevel,
-               cost, Roster().RV_Count);
+    area.Setup(state, {this, &UIInventoryCharacterManager::OnUpgradePressed}, character.currentUpgradeLevel, cost,
+               Roster().RV_Count);
     area.Beckon(Store().IsAmountAvailable(cost) || Store().IsGoldAvailableForMissingResources(cost));
 }
 

@@ -56,7 +56,12 @@ void UiLobbyCommonCanvas::Hide(Callback<> onComplete) {
         onComplete();
     });
     UILobbyManager::Instance->ShowHeader();
-    if (restoresBottomBar) UILobbyManager::Instance->ToggleBottomTab(true);
+    if (restoresBottomBar) {
+        UILobbyManager::Instance->ToggleBottomTab(true);
+    } else {
+        // The panel below still hides the bar and the header's plus buttons.
+        UILobbyManager::Instance->ToggleNavigation(false);
+    }
 }
 
 void UiLobbyCommonCanvas::ShowResourceInfo(ResourceType resourceType) {

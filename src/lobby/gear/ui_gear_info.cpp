@@ -11,7 +11,6 @@
 #include "lobby/gear/ui_gear_holder.h"
 #include "lobby/gear/ui_gear_property_data.h"
 #include "lobby/gear/ui_inventory_gear_manager.h"
-#include "lobby/gear/ui_inventory_selected_gear_manager.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "lobby/widgets/rv_button.h"
 #include "lobby/widgets/ui_common_header.h"
@@ -96,7 +95,7 @@ void UiGearInfo::HideGearInfoPanel() {
         Lobby().ToggleNavigation(true);
     });
     UpgradeShine->SetEnabled(false);
-    Lobby().uiInventorySelectedGearManager->GearAvailabilityAlert();
+    Lobby().uiInventoryGearManager->GearAvailabilityAlert();
 }
 
 void UiGearInfo::InIt(ResourceInfoPtr resourceInfo) {

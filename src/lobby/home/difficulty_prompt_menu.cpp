@@ -3,6 +3,7 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "core/game_manager.h"
 #include "economy/characters/playable_character_manager.h"
+#include "economy/managers.h"
 #include "engine/ui/ui.h"
 #include "lobby/widgets/ui_requirement_system.h"
 
@@ -65,8 +66,7 @@ void DifficultyPromptMenu::Show(Callback<> action) {
     Offer(weaponPromptItem, weaponDifficulty() && !weaponData->IsFullyUpgraded(), weaponData->icon, offerSlide);
     Offer(characterPromptItem, characterDifficulty() && !characterData->IsFullyMaxedOut(), characterData->Icon,
           -offerSlide);
-    UpdateWeaponPromptItem();
-    UpdateCharacterPromptItem();
+    UpdatePromptItems();
 }
 
 void DifficultyPromptMenu::Offer(const DifficultyPromptItem& item, bool wanted, const Asset<Sprite>& icon,
@@ -85,15 +85,20 @@ void DifficultyPromptMenu::CheckDifficulty() {
     playButtonAfterUpgrade->SetActive(true);
 }
 
-void DifficultyPromptMenu::UpdateWeaponPromptItem() {
-    weaponPromptItem.requirementSystem->Setup(weaponData, {this, &DifficultyPromptMenu::UpdateWeaponPromptItem});
+// Either payment spends what the other offer's price was counted against, so both are set up again.
+void DifficultyPromptMenu::UpdatePromptItems() {
+    weaponPromptItem.requirementSystem->Setup(weaponData, {this, &DifficultyPromptMenu::OnUpgraded});
+    characterPromptItem.requirementSystem->Setup(characterData, {this, &DifficultyPromptMenu::OnUpgraded});
     CheckDifficulty();
 }
 
-void DifficultyPromptMenu::UpdateCharacterPromptItem() {
-    characterPromptItem.requirementSystem->Setup(characterData,
-                                                 {this, &DifficultyPromptMenu::UpdateCharacterPromptItem});
-    CheckDifficulty();
+void DifficultyPromptMenu::OnUpgraded() {
+    UpdatePromptItems();
+    for (const auto& [item, cost] : {std::pair{&weaponPromptItem, weaponData->UpgradeRequirementAmountList()},
+                                     std::pair{&characterPromptItem, characterData->UpgradeRequirementAmountList()}}) {
+        item->requirementSystem->Beckon(Store().IsAmountAvailable(cost) ||
+                                        Store().IsGoldAvailableForMissingResources(cost));
+    }
 }
 
 }  // namespace duskline

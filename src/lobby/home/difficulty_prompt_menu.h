@@ -39,8 +39,9 @@ private:
     bool characterDifficulty() const;
     void Offer(const DifficultyPromptItem& item, bool wanted, const Asset<Sprite>& icon, float fromX);
     void CheckDifficulty();
-    void UpdateWeaponPromptItem();
-    void UpdateCharacterPromptItem();
+    void UpdatePromptItems();
+    /// After either upgrade: each offer's badge then says whether it can still be paid.
+    void OnUpgraded();
 
     /// On the scale of 0 to 1.
     float difficultyLimit = 0.4f;

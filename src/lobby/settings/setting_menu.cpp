@@ -2,9 +2,9 @@
 
 #include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "core/settings/setting_manager.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
-#include "lobby/settings/setting_manager.h"
 #include "lobby/settings/setting_menu_item.h"
 #include "toolkit/bridge/dv_events.h"
 #include "toolkit/bridge/studio_helper.h"
@@ -12,6 +12,7 @@
 namespace duskline {
 
 REGISTER_COMPONENT(SettingMenu);
+LINK_TO_GAME_MANAGER(settingMenu);
 
 void SettingMenuItemInfo::Describe(Fields& fields) {
     fields.Required("ItemType", ItemType);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/settings/setting_data.h"
+#include "core/settings/settings_panel.h"
 
 namespace duskline {
 
@@ -16,13 +16,8 @@ struct SettingMenuItemInfo {
 };
 
 /// The settings panel of the lobby and the levels, and the floating button that opens it in a level.
-class SettingMenu final : public Component {
+class SettingMenu final : public Component, public SettingsPanel {
 public:
-    Event<SettingItemType> OnItemButtonClicked;
-    Event<SettingItemType, float> OnItemValueChange;
-    /// True when the panel opens, false when it closes.
-    Event<bool> OnMenuShowEvent;
-    Event<> OnClickHomeEvent;
     Event<> OnClickDiscordEvent;
     /// The address of the game's community. The lobby offers it unless it is empty.
     std::string communityLink;
@@ -30,10 +25,9 @@ public:
     void Show();
     /// Also stores the settings.
     void Hide();
-    void SetItemValue(SettingItemType type, float value);
-    void ToggleSettingsButton(bool state);
-    /// True in a level, which offers the way home once the lobby has opened; false in the lobby.
-    void ToggleHomeButton(bool state);
+    void SetItemValue(SettingItemType type, float value) override;
+    void ToggleSettingsButton(bool state) override;
+    void ToggleHomeButton(bool state) override;
 
 private:
     void Describe(Fields& fields) override;

@@ -55,7 +55,7 @@ void BottomNavTabButton::OnClick() {
 
 void BottomNavTabButton::OnSelectButton() {
     ShowSelection(true);
-    OnSelctAction();
+    OnSelctAction.Raise();
     if (!isPlayButton) return;
     const bool wasArmed = std::exchange(isButtonSelected, true);
     ShowPlayCaption(true);

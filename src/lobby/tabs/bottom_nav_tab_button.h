@@ -20,8 +20,8 @@ struct ToggleObjectState {
 /// A button of the bottom bar. The play button is armed by its first press and starts a level on the second.
 class BottomNavTabButton final : public TabButton {
 public:
-    /// Called on every selection; for another screen to set.
-    Callback<> OnSelctAction;
+    /// Raised on every selection, for the screens that follow the button.
+    Event<> OnSelctAction;
 
     static int ShopButtonUnlockingLevel();
 

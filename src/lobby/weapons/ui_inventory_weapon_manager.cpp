@@ -104,13 +104,13 @@ void UIInventoryWeaponManager::SetupGun(Asset<WeaponData> gun) {
 void UIInventoryWeaponManager::SetupActions() {
     using Type = UIRequirementSystem::Type;
     const WeaponData& gun = *highlightedWeaponData;
-    if (!gun.IsUnlocked()) return actions->Setup(Type::Lock);
-    if (gun.gunType != selectedLightGunType())
-        return actions->Setup(Type::Equip, {this, &UIInventoryWeaponManager::OnClickEquip});
-    if (gun.IsFullyUpgraded()) return actions->Setup(Type::Max);
+    const RequirementState state =
+        DecideRequirement(gun.IsUnlocked(), gun.gunType == selectedLightGunType(), gun.IsFullyUpgraded());
+    if (state.type == Type::Equip) return actions->Setup(state, {this, &UIInventoryWeaponManager::OnClickEquip});
+    if (state.type != Type::Upgrade) return actions->Setup(state);
     const Cost cost = gun.UpgradeRequirementAmountList();
-    actions->Setup(Type::Upgrade, {this, &UIInventoryWeaponManager::OnUpgradePressed}, gun.currentUpgradeLevel + 1,
-                   cost, Guns().RV_Count);
+    actions->Setup(state, {this, &UIInventoryWeaponManager::OnUpgradePressed}, gun.currentUpgradeLevel + 1, cost,
+                   Guns().RV_Count);
     actions->Beckon(Store().IsAmountAvailable(cost) || Store().IsGoldAvailableForMissingResources(cost));
 }
 

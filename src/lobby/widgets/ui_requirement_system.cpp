@@ -30,6 +30,7 @@ void ShowCost(const std::vector<Ref<UIResourceViewBase>>& views, const Cost& cos
 void UIRequirementSystem::Describe(Fields& fields) {
     fields.Required("upgradeHolder", upgradeHolder);
     fields.Required("maxUpgradeHolder", maxUpgradeHolder);
+    fields.Optional("maxMark", maxMark);
     fields.Required("upgradeButton", upgradeButton);
     fields.Optional("alertTracker", alertTracker);
     fields.Required("equipButton", equipButton);
@@ -39,11 +40,14 @@ void UIRequirementSystem::Describe(Fields& fields) {
     fields.Optional("UpgradeEffect", UpgradeEffect);
 }
 
-void UIRequirementSystem::Setup(Type type, Callback<bool> action, int level, const Cost& cost, int rvCount) {
+void UIRequirementSystem::Setup(RequirementState state, Callback<bool> action, int level, const Cost& cost,
+                                int rvCount) {
+    const Type type = state.type;
     equipButton->SetActive(type == Type::Equip);
     lockButton->SetActive(type == Type::Lock);
     upgradeHolder->SetActive(type == Type::Upgrade);
     maxUpgradeHolder->SetActive(type == Type::Max);
+    if (maxMark) maxMark->SetActive(state.showsMaxMark);
     if (type == Type::Equip) equipButton->SetOnClick(this, [action] { action(true); });
     if (type != Type::Upgrade) return;
     upgradeButton->Setup(level, cost, rvCount, action);
@@ -54,22 +58,22 @@ void UIRequirementSystem::Setup(Type type, Callback<bool> action, int level, con
 void UIRequirementSystem::Setup(Asset<WeaponData> gun, Callback<> onChanged) {
     weaponData = gun;
     onCallBackAction = onChanged;
-    if (gun->IsFullyUpgraded()) return Setup(Type::Max);
-    if (!gun->IsUnlocked()) return Setup(Type::Lock);
-    if (gun->gunType != Guns().GetSelectedWeaponType())
-        return Setup(Type::Equip, {this, &UIRequirementSystem::EquipWeapon});
-    Setup(Type::Upgrade, {this, &UIRequirementSystem::OnWeaponUpgradeClick}, gun->currentUpgradeLevel + 1,
+    const RequirementState state =
+        DecideRequirement(gun->IsUnlocked(), gun->gunType == Guns().GetSelectedWeaponType(), gun->IsFullyUpgraded());
+    if (state.type == Type::Equip) return Setup(state, {this, &UIRequirementSystem::EquipWeapon});
+    if (state.type != Type::Upgrade) return Setup(state);
+    Setup(state, {this, &UIRequirementSystem::OnWeaponUpgradeClick}, gun->currentUpgradeLevel + 1,
           gun->UpgradeRequirementAmountList(), Guns().RV_Count);
 }
 
 void UIRequirementSystem::Setup(Asset<PlayableCharacterData> character, Callback<> onChanged) {
     characterData = character;
     onCallBackAction = onChanged;
-    if (character->IsFullyMaxedOut()) return Setup(Type::Max);
-    if (!character->isUnlocked) return Setup(Type::Lock);
-    if (character != Roster().GetSelectedPlayableCharacterData())
-        return Setup(Type::Equip, {this, &UIRequirementSystem::EquipCharacter});
-    Setup(Type::Upgrade, {this, &UIRequirementSystem::OnCharacterUpgradeClick}, character->currentUpgradeLevel,
+    const RequirementState state = DecideRequirement(
+        character->isUnlocked, character == Roster().GetSelectedPlayableCharacterData(), character->IsFullyMaxedOut());
+    if (state.type == Type::Equip) return Setup(state, {this, &UIRequirementSystem::EquipCharacter});
+    if (state.type != Type::Upgrade) return Setup(state);
+    Setup(state, {this, &UIRequirementSystem::OnCharacterUpgradeClick}, character->currentUpgradeLevel,
           character->UpgradeRequirementAmountList(), Roster().RV_Count);
 }
 

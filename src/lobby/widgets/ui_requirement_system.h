@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/resources/upgrade_requirement_info.h"
+#include "lobby/widgets/requirement_state.h"
 
 namespace duskline {
 
@@ -19,13 +20,14 @@ void ShowCost(const std::vector<Ref<UIResourceViewBase>>& views, const Cost& cos
 /// The action area of a gun or a character: locked, equip, upgrade with its cost, or fully upgraded.
 class UIRequirementSystem final : public Component {
 public:
-    enum class Type { None, Lock, Upgrade, Equip, Max };
+    using Type = RequirementType;
 
     /// The callback runs after an upgrade or an equip, for the owner to set the area up again.
     void Setup(Asset<WeaponData> gun, Callback<> onChanged);
     void Setup(Asset<PlayableCharacterData> character, Callback<> onChanged);
-    /// The action is told whether an ad or a ticket paid.
-    void Setup(Type type, Callback<bool> action = {}, int level = 0, const Cost& cost = {}, int rvCount = 0);
+    /// The action equips, or upgrades and is told whether an ad or a ticket paid.
+    void Setup(RequirementState state, Callback<bool> action = {}, int level = 0, const Cost& cost = {},
+               int rvCount = 0);
     /// Shows or hides the upgrade's badge and shine.
     void Beckon(bool state);
 
@@ -42,6 +44,7 @@ private:
 
     Ref<SceneObject> upgradeHolder;
     Ref<SceneObject> maxUpgradeHolder;
+    Ref<SceneObject> maxMark;
     Ref<UpgradeButton> upgradeButton;
     Ref<AlertTracker> alertTracker;
     Ref<UiButton> equipButton;

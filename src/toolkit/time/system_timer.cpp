@@ -67,6 +67,7 @@ void SystemTimer::OnSuspend(bool suspended) {
 
 void SystemTimer::OnUpdate() {
     if (!startCountDown) return;
+    ResyncIfTheClockMoved();
     if (timeDifference > 0) {
         timeDifference = std::max(timeDifference - Time::RealDelta(), 0.0);
     } else {
@@ -102,6 +103,15 @@ void SystemTimer::CheckTime() {
 
 void SystemTimer::Resync() {
     if (startCountDown) timeDifference = SecondsUntilEnd();
+}
+
+// The frames keep the countdown smooth, but the device clock is its measure: when the two part by more than the
+// clock's whole seconds can explain, the clock was set, and the countdown follows it at once.
+void SystemTimer::ResyncIfTheClockMoved() {
+    constexpr double clockSlackSeconds = 2;
+    if (!Preferences::Has(saveFileName)) return;
+    const int byClock = SecondsUntilEnd();
+    if (std::abs(byClock - timeDifference) > clockSlackSeconds) timeDifference = byClock;
 }
 
 void SystemTimer::ShowClockState() {

@@ -53,6 +53,7 @@ private:
     void StoreEnd(int secondsFromNow);
     void CheckTime();
     void Resync();
+    void ResyncIfTheClockMoved();
     void ShowClockState();
 
     std::vector<Ref<SceneObject>> All_OK_Stuff_To_Enable;

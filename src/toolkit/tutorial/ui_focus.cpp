@@ -68,7 +68,7 @@ void UIFocus::ShowUIFocus(Ref<UiRect> rectTransform, const UIFocusStyle& style) 
     if (IsRadial()) {
         OpenCircle(targetRect->Width() / 2);
     } else {
-        OpenRectangle(targetRect->Size() + style.sizeDeltaAddition);
+        OpenRectangle(_fakeBoy->Size());
     }
 }
 
@@ -129,10 +129,19 @@ void UIFocus::CalculatePosition() {
     const Vec2 pivotToCentre = size * (0.5f - glm::clamp(targetRect->Pivot(), 0.0f, 1.0f));
     const Vec2 padding = Towards(_extraPaddingAlignmentType) * windowAddition * 0.5f;
     const Vec2 centre = (pivotPixels - Screen::Size() * 0.5f) / UiCanvas::ScaleFactor() + pivotToCentre + padding;
+    const auto [onScreenCentre, onScreenSize] = KeepOnScreen(centre, size);
 
-    _fakeBoy->SetAnchoredPosition(centre);
-    _fakeBoy->SetSize(size);
-    _material->properties.SetVector("_Center", Vec4(centre, 0, 0));
+    _fakeBoy->SetAnchoredPosition(onScreenCentre);
+    _fakeBoy->SetSize(onScreenSize);
+    _material->properties.SetVector("_Center", Vec4(onScreenCentre, 0, 0));
+}
+
+std::pair<Vec2, Vec2> UIFocus::KeepOnScreen(Vec2 centre, Vec2 size) const {
+    // A round window is as wide as its target alone, and stays on it.
+    if (IsRadial()) return {centre, size};
+    const Vec2 halfScreen = Screen::Size() * 0.5f / UiCanvas::ScaleFactor();
+    const Vec2 fitting = glm::min(size, halfScreen * 2.0f);
+    return {glm::clamp(centre, fitting * 0.5f - halfScreen, halfScreen - fitting * 0.5f), fitting};
 }
 
 void UIFocus::ShowArrow(AlignmentType alignment, int margin) {

@@ -72,6 +72,9 @@ private:
     Routine FollowTarget(float seconds);
     /// Lays the window, which carries the arrow, over the target and the style's addition.
     void CalculatePosition();
+    /// Slides a rectangular window that would run off the screen back onto it, and trims one wider than the screen:
+    /// an on-screen target stays inside it. Centre and size in canvas units, from the middle of the screen.
+    std::pair<Vec2, Vec2> KeepOnScreen(Vec2 centre, Vec2 size) const;
     void OpenRectangle(Vec2 size);
     void OpenCircle(float radius);
     /// Tweens one of the shader's numbers, on real time.

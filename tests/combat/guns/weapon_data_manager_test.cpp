@@ -38,19 +38,25 @@ TEST_F(GunRosterTest, WinsUnlockEveryGunExactlyAtItsLevel) {
     EXPECT_EQ(Preferences::GetInt("currentWeaponUnlockIndex"), std::ssize(Guns().GetAllPlayerWeaponDataList()));
 }
 
-TEST_F(GunRosterTest, ARowOfTheBalanceSheetOverridesItsGun) {
+// The guns' files are what is played: a sheet that misstates one is told so, and loading it changes no gun.
+TEST_F(GunRosterTest, ABalanceSheetIsCheckedAgainstTheGunsAndChangesNone) {
     AddFile("data/sheet.yaml", R"(
-weaponUnlockInfos: [{gun: guns/handgun, unlockPlayLevel: 1}, {gun: guns/mp5, unlockPlayLevel: 4}]
+weaponUnlockInfos: [{gun: guns/handgun, unlockPlayLevel: 1}, {gun: guns/mp5, unlockPlayLevel: 9}]
 weaponInfos:
-  - {type: Handgun, amoCount: 7.6, reloadTime: 2, fireDelay: 0.5, damage: 6, damageIncrease: 1}
-  - {type: MP5, amoCount: 20, reloadTime: 2, fireDelay: 0.1, damage: 3})");
+  - {type: Handgun, amoCount: 7.6, reloadTime: 1.1, fireDelay: 0.33, damage: 10, damageIncrease: 11}
+  - {type: MP5, amoCount: 30, amoCountIncrease: 1, reloadTime: 1.4, fireDelay: 0.12, damage: 4.3, damageIncrease: 4.7})");
     const auto sheet = Asset<WeaponUnlockData>::Find("sheet");
-    EXPECT_EQ(Guns().GetSelectedWeaponData()->GetAmmoCount(), 8);
-    EXPECT_EQ(Guns().GetSelectedWeaponData()->GetNextPower(), 14);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("sheet.yaml"),
+                    testing::HasSubstr("amoCount 7.6 where Handgun's file says 12; amoCountIncrease 0"))));
+    EXPECT_EQ(Guns().GetSelectedWeaponData()->GetAmmoCount(), 12);
+    EXPECT_EQ(Guns().GetWeaponDataOfType(GunType::MP5)->requiredXP, 300);
+    EXPECT_EQ(sheet->RequiredXpOf(1), 800);
 
     sheet->UpdateLightWeaponCPInfo();
     sheet->UpdateHeavyWeaponCPInfo();
-    EXPECT_EQ(sheet->weaponInfos[0].playingLevel, 3);
+    EXPECT_EQ(sheet->weaponInfos[0].playingLevel, 8);
     EXPECT_EQ(sheet->weaponInfos[1].baseCP, 700);
     EXPECT_EQ(sheet->weaponInfos[1].increaseCP, 100);
 }

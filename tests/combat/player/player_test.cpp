@@ -137,6 +137,21 @@ TEST_F(PlayerTest, RunsOnOnceToEachZoneAndSectorAlsoFromAReload) {
     EXPECT_EQ(arrivals, 2);
 }
 
+// The last death ends the level, and the end screen reads the count at once.
+TEST_F(PlayerTest, TheDeathThatEndsTheLevelIsCountedBeforeTheLevelEnds) {
+    StartInCover(
+        {{"with: {low: [[-3, 0, 10], [3, 0, 10]]}, "
+          "Zone: {waves: [{WaveEnemyInfos: [{enemyType: HumanShooter, count: 2}]}]}"}});
+    RunFor(6);
+    ASSERT_EQ(EnemyManager::instance->spawnedEnemies.size(), 2u);
+    int countedAtTheEnd = -1;
+    GameFlowManager::OnLevelCompleteEvent.Subscribe(
+        PlayerEntity::instance, [&] { countedAtTheEnd = LevelManager::Instance->GetTotalKillCount(); });
+    for (const Ref<EnemyCore>& enemy : std::vector(EnemyManager::instance->spawnedEnemies))
+        enemy->OnDamage(99999, DamageType::Body, axis::up, {});
+    EXPECT_EQ(countedAtTheEnd, 2);
+}
+
 TEST_F(PlayerTest, CoverStopsBulletsButNotBlowsNorABlastThatReachedItsGoal) {
     StartInCover();
     Health().OnDamage(1, {}, {});

@@ -7,6 +7,7 @@
 #include "enemies/bosses/boss_type.h"
 #include "enemies/enemy_type.h"
 #include "engine/content/content_files.h"
+#include "engine/ui/ui_text.h"
 #include "support/game_test.h"
 
 namespace duskline {
@@ -91,6 +92,26 @@ TEST_F(ProgressionTest, ANewTipComesFirstAndTipsKeepToTheirLevelType) {
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(tips->GetTipText(3, LevelType::Human), "TIP - old");
         EXPECT_EQ(tips->GetTipText(4, LevelType::Zombie), "TIP - new");
+    }
+}
+
+TEST_F(ProgressionTest, TheLoadingTipKeepsToTheTypeOfTheLevelThatLoads) {
+    StartShortCampaign();
+    const auto hint = [] { return Scenes::FindObject("Hint")->Get<UiText>()->Text(); };
+    // A tip for bosses opens up at level 12 and another at 16; the list's only boss is its last level.
+    const struct {
+        int levelNumber;
+        int loaded;
+        std::string tip;
+    } cases[] = {
+        {16, -1, "TIP - Shoot a missile down and the boss takes the damage."},  // the campaign, come round
+        {12, 7, "TIP - A wounded boss calls for help. Be ready for it."},       // a boss rush
+    };
+    for (const auto& [levelNumber, loaded, tip] : cases) {
+        Levels().SetLevel(levelNumber);
+        Game().LoadLevel(loaded);
+        EXPECT_EQ(hint(), tip) << levelNumber;
+        EXPECT_EQ(Levels().LoadedLevelType(), LevelType::Boss);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "combat/player/player_spawner.h"
 #include "core/progression/level_progression_manager.h"
+#include "core/world/level_set.h"
 #include "core/zones/cover_entity.h"
 #include "core/zones/high_area_in_sector.h"
 #include "core/zones/sector.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
 #include "support/game_test.h"
 
 namespace duskline {
@@ -50,6 +52,35 @@ TEST_F(CampaignTest, EveryCoverAndSpawnPointCanBeReached) {
                 player = zone->PlayerCover->CoverPoint->Position();
             }
         }
+    }
+}
+
+// The set laid out under a zone: it stands at the zone's origin, beside the entrance of a first zone.
+std::string SetUnder(const Zone& zone) {
+    const Vec3 origin = zone.GetTransform()->Position();
+    for (const Ref<LevelSet>& set : Scenes::FindAll<LevelSet>(Search::IncludeInactive)) {
+        const std::string& name = set->Name();
+        if (name != "Entrance" && Length(set->GetTransform()->Position() - origin) < 0.01f) return name;
+    }
+    return "";
+}
+
+TEST_F(CampaignTest, EveryLevelOpensAndEveryBossFightsOnASetOfItsOwn) {
+    StartGame();
+    std::map<std::string, int> openers, arenas;
+    for (int index = 0; index < Game().levelProgressionManager->totalLevelCount(); ++index) {
+        LoadLevel(index);
+        const std::vector<Ref<Zone>>& zones = SectorManager::Instance->allSectors.front()->ZoneList;
+        const std::string opener = SetUnder(*zones.front());
+        EXPECT_NE(opener, "") << Format("level {} has no set under its first zone", index + 1);
+        const auto [first, isNew] = openers.emplace(opener, index + 1);
+        EXPECT_TRUE(isNew) << Format("levels {} and {} both open on {}", first->second, index + 1, opener);
+        const Ref<Sector>& last = SectorManager::Instance->allSectors.back();
+        const Zone& finale = *last->ZoneList.back();
+        if (finale.bossName.empty()) continue;
+        const auto [earlier, isOwn] = arenas.emplace(SetUnder(finale), index + 1);
+        EXPECT_TRUE(isOwn) << Format("the bosses of levels {} and {} both fight on {}", earlier->second, index + 1,
+                                     earlier->first);
     }
 }
 

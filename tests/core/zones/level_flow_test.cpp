@@ -1,9 +1,12 @@
 #include "combat/body/avatar_entity.h"
+#include "combat/hud/ui_manager.h"
 #include "combat/player/player_entity.h"
 #include "combat/weapons/weapon_entity_gun.h"
 #include "core/game_flow_manager.h"
+#include "core/graphics_quality_manager.h"
 #include "core/layout/dynamic_level_manager.h"
 #include "core/level/level_manager.h"
+#include "core/money/ad_manager.h"
 #include "core/progression/level_progression_manager.h"
 #include "core/waves/wave_system.h"
 #include "core/world/level_set.h"
@@ -18,10 +21,14 @@
 #include "enemies/enemy_core.h"
 #include "enemies/enemy_manager.h"
 #include "enemies/stats/enemy_behaviour.h"
+#include "engine/content/content_files.h"
 #include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics_body.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "support/game_test.h"
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/bridge/studio_helper.h"
 
 namespace duskline {
 namespace {
@@ -106,6 +113,21 @@ TEST_F(LevelFlowTest, ALevelEndsOnlyOnce) {
     EXPECT_EQ(LevelProgressionManager::IncrementalCurrentLevel(), 1);
 }
 
+// A lost level is reported under the number it started with, as a won one is. The boss-rush cases are journeys.
+TEST_F(LevelFlowTest, ALevelFinishesUnderTheNumberItStartedWith) {
+    std::vector<std::string> levels;
+    StudioHelper::OnProgressionEvent.Subscribe(
+        &listener, [&](LevelProgressionType, const SDKLevelInfo& info) { levels.push_back(info.level); });
+    for (const bool won : {true, false}) {
+        Preferences::SetInt("level_system_IncrementalCurrentLevel", 8);
+        levels.clear();
+        StartLevel({{ZoneOf(Riflemen(1))}});
+        won ? LevelManager::Instance->OnLevelComplete() : LevelManager::Instance->OnLevelFail();
+        EXPECT_THAT(levels, testing::ElementsAre("9", "9")) << (won ? "won" : "lost");
+        Relaunch();
+    }
+}
+
 TEST_F(LevelFlowTest, LeavingAPausedLevelNeitherWinsItNorLeavesItsSoundsOn) {
     StartLevel({{Format("{}, Zone: {{ZoneType: ZOMBIE, waves: [{}]}}", covers, Riflemen(1))}});
     ASSERT_TRUE(RunUntil([] { return Current().IsZoneStart(); }));
@@ -120,6 +142,78 @@ TEST_F(LevelFlowTest, LeavingAPausedLevelNeitherWinsItNorLeavesItsSoundsOn) {
     EXPECT_THAT(Scenes::Loaded(), testing::ElementsAre("CommonScene", "LobbyScene"));
     EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::ZombieAmbience));
     EXPECT_FALSE(AudioManager::Instance->IsPlaying(AudioID::AmbienceWind));
+}
+
+TEST_F(LevelFlowTest, TheBannerLeavesWithTheLevelWonOrLost) {
+    StartLevel({{ZoneOf(Riflemen(1))}});
+    Game().adManager->remoteAdsData.showBanner = true;
+    Game().graphicsQualityManager->CurrentGraphicsQuality = GraphicsQuality::High;
+    const auto bannerShown = [] {
+        const Ref<SceneObject> banner = Scenes::FindObject("Banner");
+        return banner && banner->IsActive();
+    };
+    for (const bool won : {true, false}) {
+        LoadLevel(0);
+        ASSERT_TRUE(bannerShown());
+        won ? LevelManager::Instance->OnLevelComplete() : LevelManager::Instance->OnLevelFail();
+        // A lost trial leaves for the lobby by the game's own way, not the level's.
+        Game().LoadLobby();
+        ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("LobbyScene"); }));
+        EXPECT_FALSE(bannerShown()) << (won ? "won" : "lost");
+    }
+}
+
+TEST_F(LevelFlowTest, TheEnemyCounterCountsEachDeathDownAndDotsShowTheFirstSectorsZones) {
+    const std::string zone = ZoneOf(Riflemen(3));
+    StartLevel({{zone, zone}, {zone}});
+    const Ref<Transform> hud = UIManager::Instance->GetTransform();
+    EXPECT_EQ(hud->Find("ZoneDots/Dots")->Children().size(), 2U);
+    const auto counter = [&] { return hud->Find("EnemyCounter/EnemyCount")->Get<UiText>()->Text(); };
+    ASSERT_TRUE(RunUntil([&] { return Current().IsZoneStart() && counter() == "03"; }));
+    KillOne();
+    EXPECT_EQ(counter(), "03");
+    RunFor(0.15f);
+    EXPECT_EQ(counter(), "02");
+    KillOne();
+    KillOne();
+    EXPECT_EQ(counter(), "00");
+}
+
+TEST_F(LevelFlowTest, AnEnemyWithoutItsTemplateOrStatsIsLoggedAndTheFightGoesOnWithoutIt) {
+    const auto without = [](const std::string& file, const std::string& line) {
+        std::string text = *Use<ContentFiles>().Read(file);
+        text.erase(text.find(line), line.size());
+        AddFile(file, text);
+    };
+    without("templates/level/enemy_services.yaml", "    DroneSmall: {enemyTemplates: [enemies/drone_small]}\n");
+    without(
+        "data/enemy_stats.yaml",
+        "  - enemyType: HumanSmartShooter\n    tuning: {bulletCount: 6, fireDelay: 0.3, shootingStartDelay: 0.7}\n");
+    // The second wave comes once the first is down to half, counting those that never come as gone.
+    StartLevel({{ZoneOf("{WaveEnemyInfos: [{enemyType: HumanShooter, count: 1}, {enemyType: DroneSmall, count: 2}, "
+                        "{enemyType: HumanSmartShooter}], nextWaveStartAtRemainingEnemyPercentage: 50}, " +
+                        Riflemen(1)),
+                 ZoneOf(Riflemen(1))}});
+    for (int kill = 0; kill < 3; ++kill) KillOne();
+    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+    EXPECT_THAT(TakeErrors(),
+                testing::UnorderedElementsAre(testing::HasSubstr("DroneSmall has no template"),
+                                              testing::HasSubstr("HumanSmartShooter has no stat record")));
+}
+
+TEST_F(LevelFlowTest, ABossWithoutItsStatsIsLoggedAndItsZoneEndsWithoutIt) {
+    std::string stats = *Use<ContentFiles>().Read("data/boss_stats.yaml");
+    const std::string drone = "  - bossType: Drone\n";
+    stats.erase(stats.find(drone), stats.find("  - bossType:", stats.find(drone) + 1) - stats.find(drone));
+    AddFile("data/boss_stats.yaml", stats);
+    StartLevel({{ZoneOf(Riflemen(1)),
+                 "with: {low: [[2, 0, 10]], boss: [{active: false, position: [0, 0, 12], IdleBoss: {bossType: Drone, "
+                 "vcam: Lens}, children: [{name: Lens, VirtualCamera: {}}]}]}, Zone: {waves: [" +
+                     Riflemen(1) + "]}"}});
+    KillOne();
+    ASSERT_TRUE(RunUntil([] { return !LevelManager::Instance->IsRunning(); }));
+    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Drone has no stat record")));
 }
 
 TEST_F(LevelFlowTest, TheNextWaveStartsAtItsThresholdAndWaitsForCovers) {
@@ -173,9 +267,16 @@ TEST_F(LevelFlowTest, ABossCallsItsWavesAtHalfHealthAndOnlyItsDeathEndsTheZone) 
           Riflemen(1) + "]}"}});
     ASSERT_TRUE(RunUntil([] { return Current()._bossIntroComplete; }));
     EXPECT_TRUE(Alive().empty());
+    // The enemy counter is up from the start, with nobody to count until the boss calls.
+    const Ref<Transform> counter = UIManager::Instance->GetTransform()->Find("EnemyCounter");
+    RunFor(0.5f);
+    EXPECT_EQ(counter->Get<UiRect>()->Pivot().x, 1);
+    EXPECT_EQ(counter->Find("EnemyCount")->Get<UiText>()->Text(), "00");
 
     const Ref<BaseBoss> boss = Current().boss;
     boss->OnDamage(boss->health * 0.6f, axis::up, {});
+    RunFor(0.5f);
+    EXPECT_EQ(counter->Find("EnemyCount")->Get<UiText>()->Text(), "01");
     KillOne();
     EXPECT_TRUE(LevelManager::Instance->IsRunning());
 

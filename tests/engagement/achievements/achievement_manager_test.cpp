@@ -1,9 +1,9 @@
 #include "engagement/achievements/achievement_manager.h"
 
+#include "core/level/in_game_achievement_tracker.h"
 #include "economy/characters/playable_character_manager.h"
 #include "economy/economy_test.h"
 #include "economy/gear/gears_manager.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
 
 namespace duskline {
 namespace {

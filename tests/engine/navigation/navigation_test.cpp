@@ -171,5 +171,63 @@ TEST_F(NavigationTest, ASteeringAgentGuidesABodyThatMovesItself) {
         5));
 }
 
+// What a crowd asks of the world: everyone whose room comes within reach, in the order they joined, and nobody far
+// off; while they walk, are carried about, leave and come back.
+TEST_F(NavigationTest, AgentsNearAPointAreAllThoseWithinReachInTheirOrder) {
+    NavigationWorld& world = Use<NavigationWorld>();
+    std::vector<Ref<NavigationAgent>> crowd;
+    for (int i = 0; i < 60; ++i) {
+        const float radius = std::array{0.35f, 0.9f, 0.0f}[i % 3];
+        crowd.push_back(Spawn<NavigationAgent>(Format("NavigationAgent: {{radius: {}}}", radius)));
+        crowd.back()->GetTransform()->SetPosition({Random::Float(-12.0f, 12.0f), 0, Random::Float(-12.0f, 12.0f)});
+    }
+    const auto check = [&] {
+        for (int ask = 0; ask < 25; ++ask) {
+            const Vec3 point(Random::Float(-13.0f, 13.0f), Random::Float(-1.0f, 1.0f), Random::Float(-13.0f, 13.0f));
+            const float reach = Random::Float(0.0f, 2.5f);
+            const auto near = world.AgentsNear(point, reach);
+            const auto turn = [&](const NavigationAgent* agent) { return std::ranges::find(world.agents, agent); };
+            EXPECT_TRUE(std::ranges::is_sorted(near, {}, turn));
+            for (const NavigationAgent* agent : near) {
+                EXPECT_NE(turn(agent), world.agents.end());
+                EXPECT_GT(agent->radius, 0);
+                EXPECT_LT(Length(Flat(agent->GetTransform()->Position() - point)), reach + 2);
+            }
+            for (const NavigationAgent* agent : world.agents) {
+                const float distance = Length(Flat(agent->GetTransform()->Position() - point));
+                const bool isWithinReach = agent->radius > 0 && distance <= reach + agent->radius;
+                if (isWithinReach) {
+                    EXPECT_THAT(near, testing::Contains(agent)) << "at " << distance;
+                }
+            }
+        }
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int i = 0; i < std::ssize(crowd); ++i) {
+            if (!crowd[i]) continue;
+            const auto body = crowd[i]->GetTransform();
+            // Some walk on their own, some are carried by the game, now and then far.
+            if (i % 4 == 0 && frame % 10 == 0) crowd[i]->SetDestination({Random::Float(-10.0f, 10.0f), 0, 0});
+            if (i % 4 == 1) body->SetPosition(body->Position() + Vec3(Random::Float(-0.3f, 0.3f), 0, 0.2f));
+            if (i % 4 == 2 && frame % 7 == i % 7) body->SetPosition({Random::Float(-12, 12), 0, body->Position().z});
+            if (i % 4 == 3) {
+                const Vec3 next = body->Position() + Vec3(0.1f, 0, 0);
+                crowd[i]->SetNextPosition(next);
+                body->SetPosition(next);
+            }
+        }
+        if (frame == 12) crowd[5]->SetEnabled(false);
+        if (frame == 18) crowd[5]->SetEnabled(true);
+        if (frame == 25) crowd[9]->DestroyObject();
+        Frames();
+        check();
+        // Carried a little after others have asked, in the same frame.
+        for (const auto& agent : crowd) {
+            if (agent) agent->GetTransform()->SetPosition(At(agent) + Vec3(0.2f, 0, -0.1f));
+        }
+        check();
+    }
+}
+
 }  // namespace
 }  // namespace duskline

@@ -1,4 +1,4 @@
-#include "lobby/settings/setting_manager.h"
+#include "core/settings/setting_manager.h"
 #include "economy/economy_test.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"

@@ -1,7 +1,9 @@
 #include "toolkit/screen/common_stuffs.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
+#include "engine/render/material.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_canvas.h"
 #include "engine/ui/ui_system.h"
 #include "support/engine_test.h"
 #include "toolkit/tutorial/ui_focus.h"
@@ -97,6 +99,33 @@ TEST_F(CommonStuffsTest, AWindowThatFollowsItsTargetKeepsItsSize) {
     RunFor(0.5f);
     EXPECT_EQ(RectOf("Window")->Size(), size);
     EXPECT_LT(Distance(RectOf("Window")->AnchoredPosition(), Vec2(60, 300)), 0.01f);
+}
+
+TEST_F(CommonStuffsTest, TheSpotlightsWindowStaysOnScreenAndAroundItsTarget) {
+    const Ref<UiRect> target = RectOf("Target");
+    const Vec2 half = Screen::Size() * 0.5f / UiCanvas::ScaleFactor();
+    const Vec2 button = target->Size();
+    const struct {
+        Vec2 at;
+        UIFocusStyle style;
+    } cases[] = {
+        // Like the medkit in the bar at the right edge.
+        {{half.x - button.x / 2.0f - 10, -300}, {.sizeDeltaAddition = {230, 80}, .padding = AlignmentType::TOP}},
+        {button / 2.0f - half, {.sizeDeltaAddition = {120, 120}}},
+        {{0, 0}, {.sizeDeltaAddition = {3 * half.x, 100}, .padding = AlignmentType::RIGHT}},
+    };
+    const Asset<Material> mask = Asset<Material>::Find("ui/spotlight");
+    for (const auto& [at, style] : cases) {
+        target->SetAnchoredPosition(at);
+        Effects().uIFocus->ShowUIFocus(target, style);
+        RunFor(0.5f);
+        const Vec2 centre = RectOf("Window")->AnchoredPosition();
+        const Vec2 size = RectOf("Window")->Size();
+        EXPECT_EQ(Vec2(mask->Value("_Center")), centre);
+        EXPECT_EQ(Vec2(mask->Value("_RectArea")), size);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(centre) + size / 2.0f, half + 0.01f))) << at.x << ", " << at.y;
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(at - centre) + button / 2.0f, size / 2.0f + 0.01f)));
+    }
 }
 
 }  // namespace

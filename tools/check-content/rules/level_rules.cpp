@@ -1,4 +1,5 @@
 #include "check-content/content_rule.h"
+#include "core/level/in_game_achievement_tracker.h"
 #include "core/level/level_manager.h"
 #include "core/progression/level_enemy_lists.h"
 #include "core/progression/level_progression_data.h"
@@ -6,7 +7,6 @@
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
 #include "enemies/bosses/base_boss.h"
-#include "engagement/achievements/in_game_achievement_tracker.h"
 #include "engagement/tutorials/medkit_use_in_game_tutorial.h"
 #include "engagement/tutorials/switch_heavy_gun_in_game_tutorial.h"
 

@@ -6,7 +6,7 @@
 #include "economy/characters/playable_character_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "playtest/command.h"
-#include "playtest/fight_bot.h"
+#include "playtest/fighter.h"
 #include "playtest/lobby_bot.h"
 #include "playtest/screen_reader.h"
 
@@ -39,7 +39,8 @@ std::string Loadout() {
 /// Plays level after level, and prints a row of a Markdown table for each.
 class Campaigner {
 public:
-    Campaigner(Playthrough& game, bool spends) : game(game), menus(game), spends(spends) {}
+    Campaigner(Playthrough& game, bool spends, bool isHuman = false)
+        : game(game), menus(game), spends(spends), isHuman(isHuman) {}
 
     void WinLevel() {
         const int level = LevelProgressionManager::LevelNumber();
@@ -61,7 +62,11 @@ public:
         menus.GoHome();
         LobbyBot lobby(game);
         lobby.TakeWhatIsFree();
-        if (spends) lobby.Spend();
+        if (spends && isHuman) {
+            lobby.SpendAsPerson();
+        } else if (spends) {
+            lobby.Spend();
+        }
         menus.Tap("HomePage/PlayButton");
         menus.AnswerUntil(IsFightOn);
     }
@@ -69,22 +74,25 @@ public:
 private:
     /// Refuses a revive, and tells the seconds and the lowest health.
     std::string Fight() {
-        FightBot bot(game);
+        const std::unique_ptr<Fighter> bot = MakeFighter(game, isHuman);
         const float start = game.Seconds();
-        bot.Fight(longestFightSeconds);
+        bot->Fight(longestFightSeconds);
         const float seconds = game.Seconds() - start;
         menus.AnswerUntil([] { return !IsFightOn(); });
-        return Format("{} | {}%", RoundToInt(seconds), RoundToInt(bot.LowestHealthPercentage()));
+        return Format("{} | {}%", RoundToInt(seconds), RoundToInt(bot->LowestHealthPercentage()));
     }
 
     Playthrough& game;
     MenuBot menus;
     bool spends;
+    bool isHuman;
 };
 
-const Command campaign("campaign N [spend|hoard]", [](Playthrough& game, const Arguments& arguments) {
+const Command campaign("campaign N [human] [spend|hoard]", [](Playthrough& game, const Arguments& arguments) {
     const int levels = RoundToInt(arguments.Number(0));
-    Campaigner player(game, arguments.Count() < 2 || arguments.Choice(1, {"spend", "hoard"}) == 0);
+    const bool isHuman = arguments.Count() > 1 && arguments.Text(1) == "human";
+    const int way = isHuman ? 2 : 1;
+    Campaigner player(game, arguments.Count() <= way || arguments.Choice(way, {"spend", "hoard"}) == 0, isHuman);
     PrintLine("| Level | Tries | Seconds | Lowest health | Money | Gun | Character | Enemy health | Enemy damage |");
     PrintLine("|---|---|---|---|---|---|---|---|---|");
     for (int i = 0; i < levels; ++i) player.WinLevel();

@@ -30,6 +30,16 @@ void ExpectHeard(Playthrough&, const Arguments& arguments) {
     if (!HeardNames().contains(arguments.Text(0))) throw ScriptFailure("it is not heard");
 }
 
+void ExpectUnheard(Playthrough& game, const Arguments& arguments) {
+    const std::string& sound = arguments.Text(0);
+    const float start = game.Seconds();
+    for (const float end = start + arguments.Seconds(1, 0);; game.Frame()) {
+        if (HeardNames().contains(sound))
+            throw ScriptFailure(Format("it is heard after {:.2f} s", game.Seconds() - start));
+        if (game.Seconds() >= end) return;
+    }
+}
+
 void ExpectOnlyHeard(Playthrough&, const Arguments& arguments) {
     std::string others;
     for (const std::string& name : HeardNames()) {
@@ -44,6 +54,7 @@ const Command commands[] = {
     {"sounds", Sounds},
     {"expect-heard SOUND", ExpectHeard},
     {"expect-only-heard [SOUND] [SOUND]", ExpectOnlyHeard},
+    {"expect-unheard SOUND [S]", ExpectUnheard},
 };
 
 }  // namespace

@@ -164,8 +164,8 @@ void HumanFightBot::Act() {
     }
     if (PlayerEntity::instance && Camera::Main()) Look();
     WatchHealth();
+    // Between zones it cannot shoot, but it goes on looking.
     if (!CanFight()) {
-        threats.clear();
         healthLog.clear();
         lastTargetTime = Now();
         Lift();
@@ -227,24 +227,24 @@ void HumanFightBot::FeelHits() {
 bool HumanFightBot::UseSupplies() {
     const bool isLow = HealthPercentage() < medkitPercentage && Owned(ResourceType::MedkitConsumable) > 0;
     if (!isLow) {
-        lowSince.reset();
-    } else if (!lowSince) {
-        lowSince = Now() + Reaction();
+        healAt.reset();
+    } else if (!healAt) {
+        healAt = Now() + Reaction();
     }
-    if (lowSince && Now() >= *lowSince && ReachNamed("ConsumableBar/Medkit")) {
-        lowSince.reset();
+    if (healAt && Now() >= *healAt && ReachNamed("ConsumableBar/Medkit")) {
+        healAt.reset();
         TapSupply("ConsumableBar/Medkit");
         return true;
     }
 
     const char* wanted = WantedSupply();
     if (!wanted || !ReachNamed(wanted)) {
-        supplyWantedSince.reset();
+        supplyAt.reset();
         return false;
     }
-    if (!supplyWantedSince) supplyWantedSince = Now() + Reaction();
-    if (Now() < *supplyWantedSince) return false;
-    supplyWantedSince.reset();
+    if (!supplyAt) supplyAt = Now() + Reaction();
+    if (Now() < *supplyAt) return false;
+    supplyAt.reset();
     TapSupply(wanted);
     return true;
 }

@@ -66,9 +66,9 @@ private:
     float duckUntil = 0;
     /// The player's health over the last second, as percentages.
     std::vector<std::pair<float, float>> healthLog;
-    /// When it noticed that it was low.
-    std::optional<float> lowSince;
-    std::optional<float> supplyWantedSince;
+    /// When it will answer its low health, and a crowd or a boss.
+    std::optional<float> healAt;
+    std::optional<float> supplyAt;
     float lastSupplyTime = -100;
 };
 

@@ -165,6 +165,25 @@ TEST_F(LobbyTest, TheSpareUpgradeStepsLeadToAnUpgradeAndGiveTheLobbyBack) {
     EXPECT_TRUE(Use<UiSystem>().VisibleCentre(Scenes::FindObject("HomePage/PlayButton")->Get<UiRect>()));
 }
 
+// A scroll's edge may cut a card, but a heading cut in half reads as a fault of the page.
+TEST_F(LobbyTest, TheWayfarerPageOpensWithNoTextCutByItsEdges) {
+    OpenLobby(14, 14);
+    Tap("WayfarerTab");
+    RunFor(1.5f);
+    const Rect viewport = Scenes::FindObject("LoadoutScroll/Viewport")->Get<UiRect>()->ScreenArea();
+    const Ref<SceneObject> content = Scenes::FindObject("LoadoutScroll/Viewport/Content");
+    int shown = 0;
+    for (const Ref<UiText>& text : content->GetAllInChildren<UiText>()) {
+        if (text->Text().empty()) continue;
+        const Rect area = text->Get<UiRect>()->ScreenArea();
+        if (!area.Overlaps(viewport)) continue;
+        ++shown;
+        EXPECT_GE(area.min.y, viewport.min.y - 0.5f) << text->Text() << " runs under the bottom bar";
+        EXPECT_LE(area.Max().y, viewport.Max().y + 0.5f) << text->Text() << " runs under the header";
+    }
+    EXPECT_GT(shown, 5);
+}
+
 // The merge screen lists no item at its model's last tier, so three of them have nothing to offer.
 TEST_F(LobbyTest, OnlyGearThatCanStillMergeRaisesTheMergeBadge) {
     OpenLobby(18, 18);

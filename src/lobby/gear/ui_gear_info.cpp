@@ -150,7 +150,8 @@ void UiGearInfo::OnEquipButtonClick() {
     currentUiGearHolder->ChangeEquippedHolderState(true);
     Celebrate({GearInfoHolder});
     StudioHelper::AnalyticsEquipGear(EventsOf(item->resourceType).equip, GearAnalyticsName(item->resourceType),
-                                     item->Tier, item->Level, item->resourceVariant.Index);
+                                     AnalyticsText(item->Tier), AnalyticsText(item->Level),
+                                     AnalyticsText(item->resourceVariant.Index));
 }
 
 void UiGearInfo::OnUpgradeButtonClick() {
@@ -168,7 +169,8 @@ void UiGearInfo::OnUpgradeButtonClick() {
     Celebrate({GearInfoHolder, tierAndLevelNoText, cpBoostText});
     Lobby().uiInventoryGearManager->SaveAlreadyShownGearData();
     StudioHelper::AnalyticsUpgradeGear(EventsOf(item->resourceType).upgrade, GearAnalyticsName(item->resourceType),
-                                       item->Tier, item->Level, item->resourceVariant.Index);
+                                       AnalyticsText(item->Tier), AnalyticsText(item->Level),
+                                       AnalyticsText(item->resourceVariant.Index));
 }
 
 void UiGearInfo::Celebrate(std::initializer_list<Movable> targets) {
@@ -186,8 +188,8 @@ void UiGearInfo::OnRecycleButtonClick() {
 void UiGearInfo::OnRecycle() {
     const ResourceInfoPtr item = currentResourceInfo;
     if (!item) return;
-    StudioHelper::AnalyticsRecycleGear(GearAnalyticsName(item->resourceType), item->Tier, item->Level,
-                                       item->resourceVariant.Index);
+    StudioHelper::AnalyticsRecycleGear(GearAnalyticsName(item->resourceType), AnalyticsText(item->Tier),
+                                       AnalyticsText(item->Level), AnalyticsText(item->resourceVariant.Index));
     StartRoutine(MoveResources(item->resourceType, ScreenCentreOf(currentUiGearHolder->GetTransform())));
     Gears().OnRecycleResource(item);
     if (const auto card = Lobby().uiInventoryGearManager->GetUiGearHolderByResourceInfo(item))

@@ -257,7 +257,7 @@ TEST_F(HudTest, ThePlayerIsSpottedInAFightButNotOnTheWayToTheNext) {
 
     ClearZone();
     Release();
-    EXPECT_TRUE(RunUntil([&] { return isSpotted() || Shooting().CanShoot; }));
+    EXPECT_TRUE(RunUntil([&] { return isSpotted() || Shooting().CanShoot(); }));
     EXPECT_FALSE(isSpotted());
 }
 

@@ -116,7 +116,7 @@ void GameManager::DayStart() {
     if (Preferences::GetString(lastDateKey) == today) return;
     Preferences::SetInt(dateCountKey, DayCount() + 1);
     Preferences::SetString(lastDateKey, today);
-    StudioHelper::DayStart(DayCount(), LevelProgressionManager::LevelNumber());
+    StudioHelper::DayStart(AnalyticsText(DayCount()), AnalyticsText(LevelProgressionManager::LevelNumber()));
 }
 
 void GameManager::LoadLevel(int index, Callback<> onComplete) {

@@ -16,8 +16,10 @@ protected:
 
     EconomyTest() { Start(); }
 
-    void Restart() {
+    /// The files given take the place of the game's own in the new launch.
+    void Restart(const std::vector<std::pair<std::string, std::string>>& files = {}) {
         Relaunch();
+        for (const auto& [path, text] : files) AddFile(path, text);
         Start();
     }
 

@@ -37,6 +37,12 @@ protected:
         return Scenes::FindObject("Lobby")->GetInChildren<T>(Search::IncludeInactive);
     }
 
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& shown : Use<UiSystem>().VisibleTexts()) texts.push_back(shown.text);
+        return texts;
+    }
+
     void Tap(const std::string& path) {
         InputFeed::Press(Use<UiSystem>().VisibleCentre(Scenes::FindObject(path)->Get<UiRect>()).value());
         Frames();
@@ -70,9 +76,7 @@ TEST_F(LobbyTest, ALeaguePeriodEndsOnceWithBothCountdownsRunning) {
     Preferences::SetString("league_end_time", FormatDateTime(now + std::chrono::seconds(20)));
     OpenLobby(3, 3);
     const Ref<LeaderBoardManager> board = Find<LeaderBoardManager>();
-    leaderboard::PlayerProfile mine = board->MyProfile();
-    mine.serial = 10;
-    LeaderBoardManager::Save(mine);
+    board->ChangeStanding([](leaderboard::PlayerProfile& mine) { mine.serial = 10; });
     LeaderboardAndLeagueManager::Instance->ShowLeague();
     LeaderboardAndLeagueManager::Instance->ShowLeaderboard(0, {});
     RunFor(5);
@@ -81,6 +85,41 @@ TEST_F(LobbyTest, ALeaguePeriodEndsOnceWithBothCountdownsRunning) {
     RunFor(20);
     EXPECT_EQ(board->MyProfile().currentLeague, LeagueType::SILVER);
     EXPECT_EQ(board->MyProfile().previousLeaugeSerial, finalRank);
+}
+
+/// A standing stored before the lobby opens, in the lowest league.
+void StoreStanding(int rank) {
+    Records::Save("player_profile",
+                  leaderboard::PlayerProfile{
+                      .profileName = "You", .serial = rank, .currentLeague = LeagueType::BRONZE, .playerLevel = 4});
+    Preferences::SetBool("profile_set", true);
+}
+
+TEST_F(LobbyTest, LookingAtOnesRankMovesItNot) {
+    StoreStanding(600);
+    OpenLobby(3, 3);
+    for (int look = 0; look < 3; ++look) {
+        LeaderboardAndLeagueManager::Instance->ShowLeague();
+        RunFor(1);
+        Tap("RanksButton");
+        RunFor(1);
+        EXPECT_TRUE(std::ranges::count(Texts(), "600")) << look;
+        Tap("LeaderboardPanel/CloseButton");
+    }
+    EXPECT_EQ(Find<LeaderBoardManager>()->MyProfile().serial, 600);
+    EXPECT_EQ(Records::Load<leaderboard::PlayerProfile>("player_profile")->serial, 600);
+}
+
+TEST_F(LobbyTest, APeriodThatEndsWhileTheLeaguePanelIsOpenGivesWayToTheNextOnIt) {
+    StoreStanding(10);
+    Preferences::SetString("league_end_time", FormatDateTime(now + std::chrono::seconds(20)));
+    OpenLobby(3, 3);
+    LeaderboardAndLeagueManager::Instance->ShowLeague();
+    ASSERT_TRUE(RunUntil([this] { return std::ranges::count(Texts(), "LEAGUE ENDED"); }, 25));
+    RunFor(5);
+    EXPECT_THAT(Texts(), testing::AllOf(testing::Contains("SILVER"), testing::Not(testing::Contains("LEAGUE ENDED")),
+                                        testing::Contains(testing::StartsWith("23H 59M"))));
+    EXPECT_TRUE(Preferences::Has("league_end_time"));
 }
 
 TEST_F(LobbyTest, TheClimbsScrollEndsWithTheScreenThatPlaysIt) {
@@ -124,6 +163,25 @@ TEST_F(LobbyTest, TheSpareUpgradeStepsLeadToAnUpgradeAndGiveTheLobbyBack) {
     Tap("HomeTab");
     RunFor(2);
     EXPECT_TRUE(Use<UiSystem>().VisibleCentre(Scenes::FindObject("HomePage/PlayButton")->Get<UiRect>()));
+}
+
+// A scroll's edge may cut a card, but a heading cut in half reads as a fault of the page.
+TEST_F(LobbyTest, TheWayfarerPageOpensWithNoTextCutByItsEdges) {
+    OpenLobby(14, 14);
+    Tap("WayfarerTab");
+    RunFor(1.5f);
+    const Rect viewport = Scenes::FindObject("LoadoutScroll/Viewport")->Get<UiRect>()->ScreenArea();
+    const Ref<SceneObject> content = Scenes::FindObject("LoadoutScroll/Viewport/Content");
+    int shown = 0;
+    for (const Ref<UiText>& text : content->GetAllInChildren<UiText>()) {
+        if (text->Text().empty()) continue;
+        const Rect area = text->Get<UiRect>()->ScreenArea();
+        if (!area.Overlaps(viewport)) continue;
+        ++shown;
+        EXPECT_GE(area.min.y, viewport.min.y - 0.5f) << text->Text() << " runs under the bottom bar";
+        EXPECT_LE(area.Max().y, viewport.Max().y + 0.5f) << text->Text() << " runs under the header";
+    }
+    EXPECT_GT(shown, 5);
 }
 
 // The merge screen lists no item at its model's last tier, so three of them have nothing to offer.

@@ -39,7 +39,7 @@ protected:
         AwaitZone();
     }
     void AwaitZone() {
-        ASSERT_TRUE(RunUntil([] { return Shooting().CanShoot; }));
+        ASSERT_TRUE(RunUntil([] { return Shooting().CanShoot(); }));
     }
     static void ClearZone() { SectorManager::Instance->GetCurrentSector()->OnZoneComplete(); }
 

@@ -5,6 +5,7 @@
 #include "combat/player/player_entity.h"
 #include "combat/player/player_health_controller.h"
 #include "combat/projectiles/missile_entity.h"
+#include "combat/weapons/weapon_entity_gun.h"
 #include "core/game_manager.h"
 #include "core/world/world.h"
 #include "core/zones/cover_entity.h"
@@ -100,7 +101,8 @@ void FightBot::Act() {
     }
     WatchHealth();
     if (const auto medkit = ReachNeededMedkit()) return finger.Tap(*medkit);
-    if (!CanFight() || PlayerEntity::instance->avatarEntity->isReloading() || IsPinnedDown()) return Duck();
+    if (!CanFight() || PlayerEntity::instance->avatarEntity->GetWeaponEntityGun()->IsRefilling() || IsPinnedDown())
+        return Duck();
 
     Look();
     if (game.Seconds() > lastSightTime + patienceSeconds) return Duck();

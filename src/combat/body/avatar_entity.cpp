@@ -90,9 +90,6 @@ bool AvatarEntity::CanTakeCover() const {
 Ref<WeaponEntityGun> AvatarEntity::GetWeaponEntityGun() const {
     return avatarWeaponController->currentWeaponEntityGun;
 }
-bool AvatarEntity::isReloading() const {
-    return avatarWeaponController->IsReloading();
-}
 bool AvatarEntity::isShooting() const {
     return avatarWeaponController->IsShooting;
 }
@@ -136,6 +133,7 @@ void AvatarEntity::StopShooting() {
 }
 
 void AvatarEntity::StartReload() {
+    reloading = true;
     if (!CanTakeCover() || isHiddenBehindCover) return Reload();
     HideBehindCover({});
     // Not the turn's callback: a later turn would drop that, and the gun would stay empty.
@@ -146,6 +144,9 @@ void AvatarEntity::StartReload() {
 
 void AvatarEntity::Reload() {
     const Ref<WeaponEntityGun> gun = GetWeaponEntityGun();
+    refillingGun = gun;
+    gun->OnReloadCompleteEvent.UnsubscribeAll(this);
+    gun->OnReloadCompleteEvent.Subscribe(this, [this, gun] { OnMagazineFull(gun); });
     avatarAnimationController->NeedToReload();
     StopAimingWeapon(lowerGunSeconds);
     StopShooting();
@@ -159,12 +160,17 @@ void AvatarEntity::Reload() {
     OnReloadStartEvent.Raise();
 }
 
+void AvatarEntity::OnMagazineFull(Ref<WeaponEntityGun> gun) {
+    if (gun == refillingGun) refillingGun = {};
+}
+
 Routine AvatarEntity::FinishReload(Ref<WeaponEntityGun> gun) {
-    // The gun times its own reload, and may be a frame behind the clip.
-    while (gun && gun->isReloading) co_await NextFrame();
+    // The gun times its own reload, and may be a frame behind the clip; it refills just after it says it is done.
+    co_await Until([this] { return !refillingGun; });
     if (isDead) co_return;
     avatarRigController->SetHandIKWeight(1);
     if (gun == GetWeaponEntityGun()) avatarRigController->SetWeaponPoseRigState(WeaponPose::IDLE, 0);
+    reloading = false;
     OnReloadCompleteEvent.Raise();
 }
 

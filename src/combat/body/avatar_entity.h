@@ -41,7 +41,8 @@ public:
 
     void StartShooting();
     void StopShooting();
-    /// Hides first, where there is cover to take.
+    /// Hides first, where there is cover to take. Ends with OnReloadCompleteEvent, once the clip has played and the gun
+    /// has refilled its magazine.
     void StartReload();
 
     void SetCoverEntity(Ref<CoverEntity> cover);
@@ -68,7 +69,8 @@ public:
     bool CanTakeCover() const;
     Ref<CoverEntity> GetCoverEntity() const { return currentCoverEntity; }
     Ref<WeaponEntityGun> GetWeaponEntityGun() const;
-    bool isReloading() const;
+    /// From StartReload until the reload is complete. The one answer for everything that asks after a reload.
+    bool isReloading() const { return reloading; }
     bool isShooting() const;
 
     Ref<AvatarAnimationController> avatarAnimationController;
@@ -106,6 +108,7 @@ private:
     void OnUpdate() override;
 
     void Reload();
+    void OnMagazineFull(Ref<WeaponEntityGun> gun);
     Routine FinishReload(Ref<WeaponEntityGun> gun);
     void HideBehindCover(Callback<> onComplete);
     void LeaveCover(Callback<> onComplete);
@@ -125,6 +128,9 @@ private:
     Tween coverMoveTween;
     Tween throwTurnTween;
     Job moveRoutine;
+    bool reloading = false;
+    /// The gun that is refilling its magazine, until it says that it is full.
+    Ref<WeaponEntityGun> refillingGun;
     Vec3 previousPosition;
     Vec2 smoothVelocity;
     float smoothVelocityClamp = 0.5f;

@@ -95,9 +95,6 @@ int AvatarWeaponController::CurrentAmmoCount() const {
 void AvatarWeaponController::SetCurrentAmmoCount(int count) {
     currentWeaponEntityGun->SetCurrentAmmoCount(count);
 }
-bool AvatarWeaponController::IsReloading() const {
-    return currentWeaponEntityGun && currentWeaponEntityGun->isReloading;
-}
 float AvatarWeaponController::ReloadDuration() const {
     return currentWeaponEntityGun->reloadTime;
 }

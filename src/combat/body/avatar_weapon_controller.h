@@ -32,7 +32,6 @@ public:
     int CurrentAmmoCount() const;
     void SetCurrentAmmoCount(int count);
     bool HasAmmoToShoot() const { return CurrentAmmoCount() > 0; }
-    bool IsReloading() const;
     float ReloadDuration() const;
     bool IsHoldingAGun() const { return weaponHoldingType == WeaponHoldingType::Gun; }
     const std::vector<Ref<WeaponEntityGun>>& AllWeaponEntities() const { return equipedWeaponEntityList; }

@@ -1,6 +1,8 @@
 #include "combat/hud/damage_point_indicator.h"
 
+#include "combat/damage/shootable.h"
 #include "engine/camera/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
 #include "toolkit/foundations/colors.h"
 
@@ -27,25 +29,47 @@ void DamagePointIndicator::Describe(Fields& fields) {
     fields.Optional("xzAxisMoveThreshold", xzAxisMoveThreshold);
 }
 
-void DamagePointIndicator::Init(float power, bool isHeadShot, Vec3 hitPoint, Callback<> done) {
+void DamagePointIndicator::Init(float power, bool isHeadShot, Vec3 hitPoint, Ref<Transform> hit, Callback<> done) {
     DamageAmountText->SetText(FloatText(std::ceil(power) * (isHeadShot ? headShotFactor : bodyShotFactor)));
     DamageAmountText->SetColor(Colors::GetColor(isHeadShot ? ColorType::Yellow : ColorType::White));
     DamageAmountText->SetFontSize(FontSize + (isHeadShot ? headShotFontGain : 0));
     PointToFollow = hitPoint;
     lift = 0;
-    Animate(std::move(done));
+    target = hit;
+    weakSpots.clear();
+    if (target) {
+        for (const Ref<Shootable>& box : target->GetAllInChildren<Shootable>()) {
+            const bool isWeak =
+                box->dT == DamageType::Head || box->dT == DamageType::SmartHead || box->dT == DamageType::WeakPoint;
+            if (isWeak && box->parent == target && box->Get<Collider>()) weakSpots.push_back(box->Get<Collider>());
+        }
+    }
+    onDone = std::move(done);
+    Animate();
 }
 
-void DamagePointIndicator::Animate(Callback<> done) {
+void DamagePointIndicator::Animate() {
+    animSeq.Kill();
+    animSeq = Tweens().Sequence().OnComplete([this] { Finish(); });
     const auto drift = [this](int coordinate, float least, float most, float seconds) {
         const float start = PointToFollow[coordinate];
-        Tweens().Value(start, start + Random::Float(least, most), seconds,
-                       [=, this](float at) { PointToFollow[coordinate] = at; });
+        animSeq.Insert(0, Tweens().Value(start, start + Random::Float(least, most), seconds,
+                                         [=, this](float at) { PointToFollow[coordinate] = at; }));
     };
     drift(1, yAxisMoveThreshold * yAxisMoveThresholdOffset, yAxisMoveThreshold, moveDuration);
     for (const int coordinate : {0, 2}) drift(coordinate, -xzAxisMoveThreshold, xzAxisMoveThreshold, moveDuration / 2);
     canvasGroup->SetAlpha(1);
-    Tweens().Fade(canvasGroup, 0, fadeOutDuration).Delay(fadeOutBeginningDelay).OnComplete(done);
+    animSeq.Insert(fadeOutBeginningDelay, Tweens().Fade(canvasGroup, 0, fadeOutDuration));
+}
+
+void DamagePointIndicator::Retire() {
+    animSeq.Kill();
+    canvasGroup->SetAlpha(0);
+    Finish();
+}
+
+void DamagePointIndicator::Finish() {
+    if (onDone) std::exchange(onDone, {})();
 }
 
 void DamagePointIndicator::Follow(const Camera& camera) {

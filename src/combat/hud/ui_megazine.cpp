@@ -22,7 +22,7 @@ void UIMegazine::OnCreate() {
     AllowReload(false);
     ReloadButton->SetOnClick(this, [] {
         const Ref<PlayerShootingSystem> shooting = PlayerEntity::instance->playerShootingSystem;
-        if (shooting->CanShoot) shooting->StartReloadPhase();
+        if (shooting->CanShoot()) shooting->StartReloadPhase();
     });
     GameFlowManager::OnZoneStartEvent.Subscribe(this, [this] {
         SetReloadButtonActivity();

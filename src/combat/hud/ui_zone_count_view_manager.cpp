@@ -39,13 +39,25 @@ void UiZoneCountViewManager::OnStart() {
 void UiZoneCountViewManager::OnLevelStart() {
     contentHolder->SetActive(false);
     if (SectorManager::CurrentZone()->isBossAvailable) return;
-    // The dots are those of the sector that the level starts with.
-    for (std::size_t i = 0; i < SectorManager::Instance->GetCurrentSector()->ZoneList.size(); ++i)
+    BuildDots(SectorManager::Instance->GetCurrentSector());
+}
+
+void UiZoneCountViewManager::BuildDots(const Ref<Sector>& sector) {
+    for (const Ref<ZoneCountUiInfo>& dot : zoneCountUiInfos) dot->DestroyObject();
+    zoneCountUiInfos.clear();
+    zoneCount = 0;
+    dotsSector = sector;
+    // A sector that opens on a boss shows none, as a level that does.
+    if (!sector->ZoneList.empty() && sector->ZoneList.front()->isBossAvailable) return;
+    for (std::size_t i = 0; i < sector->ZoneList.size(); ++i)
         zoneCountUiInfos.push_back(Instantiate<ZoneCountUiInfo>(dotTemplate, contentHolder));
 }
 
 void UiZoneCountViewManager::OnZoneStart() {
-    contentHolder->SetActive(true);
+    // A later sector's first fight replaces the finished dots with its own.
+    const Ref<Sector> sector = SectorManager::Instance->GetCurrentSector();
+    if (dotsSector && sector != dotsSector) BuildDots(sector);
+    contentHolder->SetActive(!zoneCountUiInfos.empty());
     if (zoneCount < zoneCountUiInfos.size()) zoneCountUiInfos[zoneCount]->ShowPlaying();
 }
 

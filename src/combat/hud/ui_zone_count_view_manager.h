@@ -4,6 +4,7 @@
 
 namespace duskline {
 
+class Sector;
 class UiImage;
 
 /// The dot of one zone.
@@ -20,12 +21,14 @@ private:
     Color zoneCompleteColor;
 };
 
-/// A dot for each zone of the level, unless it opens on a boss.
+/// A dot for each zone of the current sector, unless the level opens on a boss or the sector does.
 class UiZoneCountViewManager final : public Component {
 private:
     void Describe(Fields& fields) override;
     void OnStart() override;
     void OnLevelStart();
+    /// Replaces the dots with one for each zone of that sector.
+    void BuildDots(const Ref<Sector>& sector);
     void OnZoneStart();
     void OnZoneComplete();
 
@@ -33,6 +36,8 @@ private:
     Ref<Transform> contentHolder;
     std::vector<Ref<ZoneCountUiInfo>> zoneCountUiInfos;
     std::size_t zoneCount = 0;
+    /// The sector whose zones the dots stand for; empty when the level opened on a boss.
+    Ref<Sector> dotsSector;
 };
 
 }  // namespace duskline

@@ -86,7 +86,6 @@ void PlayerEntity::OnZoneComplete() {
 
 void PlayerEntity::OnDeath() {
     isDead = true;
-    playerShootingSystem->CanShoot = false;
     avatarEntity->OnDeath();
     ChangeHitColliderState(false);
     Tweens().Move(this, GetTransform()->Forward() * -deathRecoil, 0.3f).Relative();

@@ -87,6 +87,14 @@ void PlayerShootingSystem::UpdateSpotLight() {
     if (currentWeaponEntityGun && look) currentWeaponEntityGun->ToggleSpotLight(look->UseFlashLight);
 }
 
+bool PlayerShootingSystem::CanShoot() const {
+    return zoneAllowsFire && !isFireHeld && !avatarEntity->isDead;
+}
+
+bool PlayerShootingSystem::IsReloading() const {
+    return avatarEntity->isReloading();
+}
+
 bool PlayerShootingSystem::isAmmoFull() const {
     return currentWeaponEntityGun->currentAmmoCount >= currentWeaponEntityGun->maxAmmoCount;
 }
@@ -109,16 +117,16 @@ void PlayerShootingSystem::OnPointerDown() {
 void PlayerShootingSystem::OnPointerUp() {
     isPointerDown = false;
     StopShooting();
-    if (CanShoot) CameraController::Instance->ShootZoomOut();
+    if (CanShoot()) CameraController::Instance->ShootZoomOut();
 }
 
 void PlayerShootingSystem::AllowShooting() {
-    CanShoot = !avatarEntity->isDead;
+    zoneAllowsFire = true;
     if (isPointerDown) StartShooting();
 }
 
 void PlayerShootingSystem::StartShooting() {
-    if (isShooting || !CanShoot || isReloading) return;
+    if (isShooting || !CanShoot() || IsReloading()) return;
     isShooting = true;
     CameraController::Instance->EnableShootingCamera();
     playerAimingSystem->Aim();
@@ -168,7 +176,7 @@ void PlayerShootingSystem::PlayShotSound() {
 }
 
 void PlayerShootingSystem::StartReloadPhase() {
-    if (avatarEntity->isDead || std::exchange(isReloading, true)) return;
+    if (avatarEntity->isDead || IsReloading()) return;
     StopShooting();
     avatarEntity->StartReload();
     UIManager::Instance->uIMegazine->OnReload();
@@ -181,7 +189,6 @@ void PlayerShootingSystem::OnReloadStart() {
 }
 
 void PlayerShootingSystem::OnReloadComplete() {
-    isReloading = false;
     GameFlowManager::OnReloadComplete();
     ShowAmmo();
     StopSound(AudioID::Reload);
@@ -200,13 +207,13 @@ void PlayerShootingSystem::OnZoneStart(Ref<Zone> zone) {
 }
 
 void PlayerShootingSystem::OnZoneComplete() {
-    CanShoot = false;
+    zoneAllowsFire = false;
     isCurrentZoneComplete = true;
     StopShooting();
 }
 
 void PlayerShootingSystem::OnSectorComplete() {
-    CanShoot = false;
+    zoneAllowsFire = false;
     const bool wasBoss = currentZone && currentZone->isBossAvailable;
     CameraController::Instance->SlowMoForTime(lastKillTimeScale, wasBoss ? 0.03f : 0.1f, wasBoss ? 1.5f : 1);
     KillZoomEffect(wasBoss ? 2 : 0.5f);

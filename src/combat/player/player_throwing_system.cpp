@@ -41,7 +41,7 @@ void PlayerThrowingSystem::OnStart() {
 
 bool PlayerThrowingSystem::CanThrow() const {
     const PlayerShootingSystem& shooting = *playerEntity->playerShootingSystem;
-    return !isThrowing && shooting.CanShoot && !shooting.IsReloading() && FindStrongestEnemy();
+    return !isThrowing && shooting.CanShoot() && !shooting.IsReloading() && FindStrongestEnemy();
 }
 
 void PlayerThrowingSystem::OnUseConsumable(ResourceType type) {
@@ -54,7 +54,8 @@ void PlayerThrowingSystem::Throw() {
     landingMark->SetPose(target->Position(), target->Rotation());
     isThrowing = true;
     GameManager::Instance->inputManager->ForcePointerUp();
-    playerEntity->playerShootingSystem->CanShoot = playerEntity->playerAimingSystem->CanAim = false;
+    playerEntity->playerShootingSystem->HoldFire();
+    playerEntity->playerAimingSystem->CanAim = false;
 
     const auto grenade = throwableEntity = Instantiate<ThrowableEntity>(grenadeTemplate, rightHandTransform);
     grenade->OnExplodeEvent.Subscribe(grenade, [grenade] { grenade->DestroyObject(spentGrenadeSeconds); });
@@ -86,8 +87,7 @@ void PlayerThrowingSystem::OnZoneComplete() {
 
 void PlayerThrowingSystem::Resume() {
     if (!std::exchange(isThrowing, false) || playerEntity->isDead) return;
-    PlayerShootingSystem& shooting = *playerEntity->playerShootingSystem;
-    shooting.CanShoot = !shooting.IsCurrentZoneComplete();
+    playerEntity->playerShootingSystem->ReleaseFire();
     playerEntity->playerAimingSystem->CanAim = true;
     InputManager& input = *GameManager::Instance->inputManager;
     if (input.isPointerDown) input.ForcePointerDown();

@@ -120,14 +120,12 @@ void WeaponEntityGun::OnFire() {
 }
 
 void WeaponEntityGun::OnReloadStart() {
-    isReloading = true;
     OnReloadStartEvent.Raise(reloadTime);
     reloadTimer.TotalTime = reloadTime;
     reloadTimer.StartTimer(GetObject());
 }
 
 void WeaponEntityGun::OnReloadComplete() {
-    isReloading = false;
     OnReloadCompleteEvent.Raise();
     currentAmmoCount = maxAmmoCount;
 }

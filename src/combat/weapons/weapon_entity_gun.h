@@ -45,7 +45,10 @@ public:
     /// Every frame while it shoots. An empty magazine does not stop it: the holder must.
     void Tick();
     void OnShootingStop();
+    /// Times the refill of the magazine. Whether its holder is reloading is the holder's body to say.
     void OnReloadStart();
+    /// From the reload's start until the magazine is about to be refilled.
+    bool IsRefilling() const { return reloadTimer.isRunning(); }
 
     void SetFireDelay(float seconds);
     void SetDamage(float value);
@@ -79,7 +82,6 @@ public:
     float reloadTime = 1;
     int maxAmmoCount = 30;
     int currentAmmoCount = 30;
-    bool isReloading = false;
 
     Ref<Transform> RightHandIkTarget;
     Ref<Transform> RightHandIkHint;

@@ -151,7 +151,7 @@ void LevelManager::SendStartAnalytics() {
 void LevelManager::SendFinishAnalytics(bool isComplete) const {
     // The number it started with: a campaign win has raised the count meanwhile, a loss or a boss rush has not.
     StudioHelper::AnalyticsLevelComplete(
-        isComplete, levelNumber, GameplayTimer::LevelTime(), Game().cP_Manager->GetDifficultyType(),
+        isComplete, levelNumber, GameplayTimer::LevelTime(), AnalyticsText(Game().cP_Manager->GetDifficultyType()),
         SectorManager::Instance->GetCurrentSector()->currentZoneIndex, GetTotalHeadShootCount());
 }
 

@@ -1,5 +1,8 @@
 #include "core/loading/ui_loading_screen.h"
 
+#include "combat/guns/weapon_data_manager.h"
+#include "combat/weapons/weapon_body.h"
+#include "core/game_manager.h"
 #include "engine/ui/ui.h"
 #include "toolkit/assets/asset_manager.h"
 
@@ -18,9 +21,11 @@ void UILoadingScreen::Describe(Fields& fields) {
     fields.Required("bgImage", bgImage);
     fields.Required("fillImage", fillImage);
     fields.Required("hintText", hintText);
+    fields.Optional("gunHolder", gunHolder);
 }
 
 void UILoadingScreen::ShowLoadingScreen(Callback<> onComplete, float duration) {
+    ShowCarriedGun();
     SetShown(true);
     SetProgress(0);
     canvasGroup->SetActive(true);
@@ -65,6 +70,23 @@ void UILoadingScreen::SetLoadingScerenSprite(const AssetReference<Sprite>& pictu
         bgImage->SetSprite(sprite);
     };
     AssetManager::Instance->LoadAsset(picture, {this, show});
+}
+
+void UILoadingScreen::ShowCarriedGun() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (!gunHolder || !game || !game->weaponDataManager) return;
+    const Asset<WeaponData> gun = game->weaponDataManager->GetSelectedWeaponData();
+    const WeaponSkinInfo* skin = gun ? gun->GetSkinInfo(gun->GetCurrentSkinIndex()) : nullptr;
+    if (!skin) return;
+    AssetManager::Instance->UnloadAsset(std::exchange(shownGunAsset, skin->skinAsset));
+    const auto arrived = [this, gun, request = ++gunRequests](Asset<Template> body) {
+        if (request != gunRequests || !body) return;
+        if (shownGun) shownGun->GetObject()->DestroyObject();
+        shownGun = Instantiate<WeaponBody>(body, gunHolder);
+        shownGun->GetObject()->SetLayerWithDescendants(gunHolder->GetObject()->GetLayer());
+        shownGun->SetupAttachments(gun->currentUpgradeLevel, false);
+    };
+    AssetManager::Instance->LoadAsset(skin->skinAsset, {this, arrived});
 }
 
 }  // namespace duskline

@@ -8,6 +8,7 @@ class Sprite;
 class UiGroup;
 class UiImage;
 class UiText;
+class WeaponBody;
 
 /// The overlay that covers every load. It runs on real time, so that a paused level can be left.
 class UILoadingScreen final : public Component {
@@ -26,11 +27,18 @@ public:
 private:
     void Describe(Fields& fields) override;
     void SetShown(bool shown);
+    /// Puts the selected gun, in its skin and with the attachments it has earned, in the wayfarer's hands.
+    void ShowCarriedGun();
 
     Ref<UiGroup> canvasGroup;
     Ref<UiImage> bgImage;
     Ref<UiImage> fillImage;
     Ref<UiText> hintText;
+    /// Where the carried gun is held over the picture; none shows no gun.
+    Ref<Transform> gunHolder;
+    Ref<WeaponBody> shownGun;
+    AssetReference<Template> shownGunAsset;
+    int gunRequests = 0;
     AssetReference<Sprite> previousLoadScreenAsset;
 };
 

@@ -64,7 +64,7 @@ void PlayableCharacterManager::SetSelectedPlayerCharacter(ResourceType type) {
     ShowLoadingArt();
     OnCombatPowerChangeEvent.Raise();
     OnCharacterSelectEvent.Raise(type);
-    StudioHelper::AnalyticsLogEvent(DV_Events::EQUIP_WAYFARER, type);
+    StudioHelper::AnalyticsLogEvent(DV_Events::EQUIP_WAYFARER, AnalyticsText(type));
 }
 
 void PlayableCharacterManager::UnlockPlayerCharacter(ResourceType type) {

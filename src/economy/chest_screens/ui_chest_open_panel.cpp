@@ -163,6 +163,9 @@ void UIChestOpenPanel::OnSpawnCard() {
 void UIChestOpenPanel::OnSkip() {
     ClearScreen();
     tapHint->SetActive(false);
+    // A tutorial's message stands in for the hint, and goes with it: the cards are now taken with a button.
+    const Ref<UILobbyTutorial> tutorial = UILobbyManager::Instance->uILobbyTutorial;
+    if (tutorial->IsShown()) tutorial->Hide();
     rewardsHeading->SetActive(true);
     StartRoutine(ShowAllCards());
 }

@@ -54,9 +54,10 @@ void UIMergingViewManager::Show(Ref<MergeableManager> mergeableManager, const Re
     newResouceView->SetData(newResourceInfo);
     for (int i = 0; i < itemsPerMerge; ++i) selectedResouceViews[i]->SetData(selectedResourceInfoList[i], i);
     StartRoutine(Play(selectedResourceInfoList[1]));
-    StudioHelper::AnalyticsMergeGear(GearAnalyticsName(newResourceInfo->resourceType), newResourceInfo->Tier,
-                                     newResourceInfo->Level, newResourceInfo->resourceVariant.Index,
-                                     LevelProgressionManager::LevelNumber());
+    StudioHelper::AnalyticsMergeGear(GearAnalyticsName(newResourceInfo->resourceType),
+                                     AnalyticsText(newResourceInfo->Tier), AnalyticsText(newResourceInfo->Level),
+                                     AnalyticsText(newResourceInfo->resourceVariant.Index),
+                                     AnalyticsText(LevelProgressionManager::LevelNumber()));
 }
 
 void UIMergingViewManager::Hide() {

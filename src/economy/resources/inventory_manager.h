@@ -61,6 +61,7 @@ public:
     void DebugAddResources(ResourceType type, int amount, int variantIndex);
     /// The debug grant of plenty of everything.
     void GetAllResources();
+    const Asset<LevelRewardTable>& RewardTable() const { return rewards; }
 
 private:
     void Describe(Fields& fields) override;

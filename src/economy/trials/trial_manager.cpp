@@ -174,11 +174,14 @@ void TrialManager::SendBossRushAnalyticsEvent(TrialEventType type, int bossRushL
     const std::string difficulty = ToLower(EnumName(GetCurrentActiveTrialMode().difficultyType));
     switch (type) {
         case TrialEventType::Start:
-            return StudioHelper::AnalyticsBossRushStart(played, bossRushLevelNo, boss, difficulty);
+            return StudioHelper::AnalyticsBossRushStart(AnalyticsText(played), AnalyticsText(bossRushLevelNo), boss,
+                                                        difficulty);
         case TrialEventType::Fail:
-            return StudioHelper::AnalyticsBossRushFail(played, bossRushLevelNo, boss, difficulty);
+            return StudioHelper::AnalyticsBossRushFail(AnalyticsText(played), AnalyticsText(bossRushLevelNo), boss,
+                                                       difficulty);
         case TrialEventType::Complete:
-            return StudioHelper::AnalyticsBossRushComplete(played, bossRushLevelNo, boss, difficulty);
+            return StudioHelper::AnalyticsBossRushComplete(AnalyticsText(played), AnalyticsText(bossRushLevelNo), boss,
+                                                           difficulty);
         case TrialEventType::None: return;
     }
 }

@@ -71,8 +71,12 @@ void BaseBoss::InIt(Ref<Zone> zone) {
     BossBar()->ShowHealthBar();
     BossBar()->SetText(zone->bossName, bossType);
     UpdateHealthBar(_initialHealth, barEntrySeconds);
-    // With no intro to watch, it ends at once, and each boss starts its fight from there all the same.
-    if (!EnemyBossManager::instance->bossIntroActive) return OnIntroSeqEnd();
+    // With no intro to watch, it ends at once, and each boss starts its fight from there all the same. Once the news
+    // of its start has reached everyone, though: an end heard before the start would leave the intro running for some.
+    if (!EnemyBossManager::instance->bossIntroActive) {
+        AfterRealTime(0, [this] { OnIntroSeqEnd(); });
+        return;
+    }
 
     BossBar()->ShowBars({this, &BaseBoss::ForceCompleteIntro});
     IntroTween = Sweep(-xCamOffset, xCamOffset, introSeconds).OnComplete([this] {

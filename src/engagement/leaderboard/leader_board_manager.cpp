@@ -46,69 +46,91 @@ void LeaderBoardManager::Describe(Fields& fields) {
                   "too few rows for the largest climb");
 }
 
-PlayerProfile LeaderBoardManager::MyProfile() const {
+const PlayerProfile& LeaderBoardManager::MyProfile() {
+    return Standing();
+}
+
+PlayerProfile& LeaderBoardManager::Standing() {
+    if (myProfile) return *myProfile;
     if (auto stored = ProfileSet() ? Records::Load<PlayerProfile>(recordId) : std::nullopt) {
         stored->serial = std::clamp(stored->serial, 1, startSerial);
         stored->playerLevel = std::clamp(stored->playerLevel, 1, highestLevel);
-        return *stored;
+        return myProfile.emplace(std::move(*stored));
     }
-    return SetMyProfile(defaultName, 0, 1);
+    SetMyProfile(defaultName, 0, 1);
+    return *myProfile;
 }
 
 bool LeaderBoardManager::ProfileSet() {
     return Preferences::GetBool(profileSetKey);
 }
 
-PlayerProfile LeaderBoardManager::SetMyProfile(const std::string& profileName, int spriteIndex, int playerLevel) const {
-    const PlayerProfile fresh{.profileName = profileName,
+void LeaderBoardManager::SetMyProfile(const std::string& profileName, int spriteIndex, int playerLevel) {
+    myProfile = PlayerProfile{.profileName = profileName,
                               .gender = profileNameGenerator->GetFakeProfile(1).front().gender,
                               .serial = startSerial,
                               .spriteIndex = spriteIndex,
                               .currentLeague = LeagueType::BRONZE,
                               .playerLevel = playerLevel};
-    Save(fresh);
-    return fresh;
+    Save();
 }
 
-void LeaderBoardManager::SetProfile(const std::string& profileName, int flagIndex, int playerLevel) const {
-    PlayerProfile mine = MyProfile();
-    mine.profileName = profileName.empty() ? defaultName : profileName;
-    mine.spriteIndex = flagIndex;
-    mine.playerLevel = playerLevel;
-    Save(mine);
+void LeaderBoardManager::SetProfile(const std::string& profileName, int flagIndex, int playerLevel) {
+    const std::string name = profileName.empty() ? defaultName : profileName;
+    const PlayerProfile& mine = Standing();
+    if (mine.profileName == name && mine.spriteIndex == flagIndex && mine.playerLevel == playerLevel) return;
+    ChangeStanding([&](PlayerProfile& changed) {
+        changed.profileName = name;
+        changed.spriteIndex = flagIndex;
+        changed.playerLevel = playerLevel;
+    });
 }
 
-void LeaderBoardManager::Save(const PlayerProfile& playerProfile) {
+void LeaderBoardManager::ChangeStanding(const std::function<void(PlayerProfile&)>& change) {
+    change(Standing());
+    Save();
+}
+
+void LeaderBoardManager::Save() const {
     Preferences::SetBool(profileSetKey, true);
-    Records::Save(recordId, playerProfile);
+    Records::Save(recordId, *myProfile);
 }
 
 Asset<Sprite> LeaderBoardManager::FlagOf(const PlayerProfile& playerProfile) const {
     return profileNameGenerator->GetProfilePicture(playerProfile.spriteIndex);
 }
 
-void LeaderBoardManager::ApplyProfile() const {
-    if (!ProfileSet()) SetMyProfile(defaultName, 0, 1);
+void LeaderBoardManager::ApplyProfile() {
+    Standing();
     const std::shared_ptr<ProfileInfo> chosen = GameManager::Instance ? GameManager::Instance->MyPlayerInfo : nullptr;
     if (!chosen || chosen->playerName.empty()) return;
     SetProfile(chosen->playerName, chosen->GetItemInfo(ItemType::Flag).index, chosen->Level);
 }
 
 void LeaderBoardManager::ShowLeaderBoard(int star, Callback<> endCallBack) {
+    Show(star, true, std::move(endCallBack));
+}
+
+void LeaderBoardManager::ShowStanding() {
+    Show(0, false, {});
+}
+
+void LeaderBoardManager::Show(int star, bool afterLevel, Callback<> endCallBack) {
     climb.Complete();
     OnEndCallBack = std::move(endCallBack);
     ApplyProfile();
-    PlayerProfile mine = MyProfile();
-    mine.serial = rules->Drifted(mine.serial);
-    Save(mine);
-    // A league that has run out ends here, and gives the player a new rank.
+    PlayerProfile& mine = Standing();
+    if (afterLevel) mine.serial = rules->Drifted(mine.serial);
+    // A league that has run out ends here, as a step of the show, and gives the player a new rank.
     leagueSystem->StartTimer();
-    mine = MyProfile();
-    SetUpLeaderBoardProfile(mine);
-    star > 0 ? ScrollNewPosition(rules->GetNewSerial(mine.serial, star)) : OnEndCallBack();
+    SetUpLeaderBoardProfile();
+    if (star > 0) return ScrollNewPosition(rules->GetNewSerial(mine.serial, star));
+    if (afterLevel) Save();
+    OnEndCallBack();
 }
 
-void LeaderBoardManager::SetUpLeaderBoardProfile(const PlayerProfile& mine) {
+void LeaderBoardManager::SetUpLeaderBoardProfile() {
+    const PlayerProfile& mine = Standing();
     while (std::ssize(generatedProfile) < totalGenerate) {
         generatedProfile.push_back(Instantiate<Profile>(rowTemplate, scrollRect->Content()));
     }
@@ -130,11 +152,11 @@ void LeaderBoardManager::SetUpLeaderBoardProfile(const PlayerProfile& mine) {
 void LeaderBoardManager::ScrollNewPosition(int newSerial) {
     const auto passed =
         std::ranges::find_if(generatedProfile, [=](const auto& row) { return row->SerialNumber == newSerial; });
+    const int oldSerial = Standing().serial;
+    if (passed != generatedProfile.end()) Standing().serial = newSerial;
+    // Stored before it is shown, so that leaving in the middle of the climb loses nothing.
+    Save();
     if (passed == generatedProfile.end()) return OnEndCallBack();
-    // Stored before the show, so that leaving in the middle of it loses nothing.
-    PlayerProfile mine = MyProfile();
-    const int oldSerial = std::exchange(mine.serial, newSerial);
-    Save(mine);
     if (newSerial >= bestAnimatedRank) return Climb(*passed, newSerial);
     (*passed)->UpdateSerial(oldSerial);
     TakePlace(newSerial);

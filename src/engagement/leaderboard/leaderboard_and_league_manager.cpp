@@ -28,6 +28,15 @@ void LeaderboardAndLeagueManager::ShowLeaderboard(int starCount, Callback<> endC
     Open(LeaderboardCanvasGroup, [=, this] { leaderBoardManager->ShowLeaderBoard(starCount, endCallback); });
 }
 
+void LeaderboardAndLeagueManager::ShowStandings() {
+    Open(LeaderboardCanvasGroup, [this] { leaderBoardManager->ShowStanding(); });
+}
+
+void LeaderboardAndLeagueManager::HideLeaguePanel() {
+    leagueSystem->HideLeague();
+    Close(LeaguePanelCanvasGroup);
+}
+
 void LeaderboardAndLeagueManager::ShowLeague() {
     Open(LeaguePanelCanvasGroup, [this] { leagueSystem->ShowLeague(); });
 }

@@ -18,13 +18,14 @@ public:
     void ShowLeague();
     void ShowProfileMenu();
     void HideLeaderboard() { Close(LeaderboardCanvasGroup); }
-    void HideLeaguePanel() { Close(LeaguePanelCanvasGroup); }
+    void HideLeaguePanel();
     void HideProfileMenu();
 
 private:
     void Describe(Fields& fields) override;
     void OnCreate() override { Instance = this; }
-    void ShowStandings() { ShowLeaderboard(0, {}); }
+    /// Looking at one's rank moves nothing: only a finished level does.
+    void ShowStandings();
     Tween FadePanel(Ref<UiGroup> panel, float to, float duration);
     void Open(Ref<UiGroup> panel, std::function<void()> fill);
     void Close(Ref<UiGroup> panel);

@@ -11,6 +11,9 @@ namespace {
 const std::string pendingGiftRecord = "pendingGifts";
 const std::string leaguePercentKey = "leaguePercent";
 
+/// How long "LEAGUE ENDED" stands before the next period starts.
+constexpr float endShownSeconds = 3;
+
 /// A new period starts at a rank in this range, the upper end excluded.
 constexpr std::pair freshRanks(1400, leaderboard::startSerial);
 
@@ -60,21 +63,27 @@ void LeagueSystem::OnTimeFinished() {
         countdown->ForceCancelTimer();
         countdown->SetTimerText("LEAGUE ENDED");
     }
-    leaderboard::PlayerProfile mine = leaderBoardManager->MyProfile();
-    if (mine.serial <= rules->minimumUpStay) {
-        mine.currentLeague = rules->GetNextLeague(mine.currentLeague, true);
-        Records::Save(pendingGiftRecord, mine.currentLeague);
-    } else if (mine.serial > rules->minimumCurrentStay) {
-        mine.currentLeague = rules->GetNextLeague(mine.currentLeague, false);
-    }
-    mine.previousLeaugeSerial = std::exchange(mine.serial, Random::Int(freshRanks.first, freshRanks.second));
-    LeaderBoardManager::Save(mine);
+    leaderBoardManager->ChangeStanding([this](leaderboard::PlayerProfile& mine) {
+        if (mine.serial <= rules->minimumUpStay) {
+            mine.currentLeague = rules->GetNextLeague(mine.currentLeague, true);
+            Records::Save(pendingGiftRecord, mine.currentLeague);
+        } else if (mine.serial > rules->minimumCurrentStay) {
+            mine.currentLeague = rules->GetNextLeague(mine.currentLeague, false);
+        }
+        mine.previousLeaugeSerial = std::exchange(mine.serial, Random::Int(freshRanks.first, freshRanks.second));
+    });
     Preferences::SetInt(leaguePercentKey, 0);
+    // The end shows for a moment; then the next period runs, and an open panel shows where it left the player.
+    AfterRealTime(endShownSeconds, [this] {
+        timer->StartTimer();
+        if (isPanelShown) ShowLeague();
+    });
 }
 
 void LeagueSystem::ShowLeague() {
+    isPanelShown = true;
     panelTimer->StartTimer();
-    const leaderboard::PlayerProfile mine = leaderBoardManager->MyProfile();
+    const leaderboard::PlayerProfile& mine = leaderBoardManager->MyProfile();
     const Ref<League> current = GetCurrentLeague(mine.currentLeague);
     if (!current) return;
     const int place = GetCurrentLeagueIndex(mine.currentLeague);

@@ -16,6 +16,8 @@ public:
     /// Resumes the period's countdown, or starts the next period.
     void StartTimer();
     void ShowLeague();
+    /// The league panel has closed.
+    void HideLeague() { isPanelShown = false; }
     /// Wobbles about a figure that is drawn once a period.
     static int GetTopParcent(LeagueType leagueType);
     /// The league that the last promotion reached; NONE before the first.
@@ -42,6 +44,7 @@ private:
     Ref<UiImage> trophyIcon;
     Ref<UiText> leagueText;
     Ref<UiText> leagueTopPercentText;
+    bool isPanelShown = false;
 };
 
 }  // namespace duskline

@@ -82,9 +82,18 @@ void Mixer::Step(Phase phase) {
 }
 
 void Mixer::OnSuspend(bool suspended) {
+    if (!suspended) return;
     for (Playback& playback : playbacks) {
-        if (playback.channel && suspended) playback.channel->SetPaused(true);
+        if (playback.channel) Silence(playback);
     }
+}
+
+void Mixer::Silence(Playback& playback) {
+    // Sent away, the game has no frames left to ease it down in. Back, it resumes in silence and eases up, as after
+    // the game's pause: started at its level in mid-wave, it would click.
+    playback.channel->PauseAfresh();
+    playback.silenced = true;
+    playback.settling = 0;
 }
 
 bool Mixer::Advance(Playback& playback) {
@@ -111,8 +120,7 @@ void Mixer::Follow(Playback& playback, float seconds) {
     if (!playback.channel) playback.channel = speaker->Open(source.sound.Shared());
     if (!playback.channel) return;
     const float gain = LevelOf(playback);
-    // Sent away, the game has no frames left to ease it down in.
-    if (Runtime::Current().IsSuspended()) return playback.channel->SetPaused(true);
+    if (Runtime::Current().IsSuspended()) return Silence(playback);
     const bool heard = source.IsPlaying() && !IsHeld(source);
     if (heard == playback.silenced) {
         playback.silenced = !heard;

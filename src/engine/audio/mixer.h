@@ -68,6 +68,8 @@ private:
     /// `seconds` have passed since the last time.
     void Follow(Playback& playback, float seconds);
     float LevelOf(const Playback& playback) const;
+    /// Pauses it at once, to come back as from the game's pause.
+    void Silence(Playback& playback);
 
     std::unique_ptr<Speaker> speaker;
     float volume = 1;

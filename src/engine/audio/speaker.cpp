@@ -97,6 +97,18 @@ void Speaker::Channel::SetPaused(bool value) {
     paused ? alSourcePause(source) : alSourcePlay(source);
 }
 
+void Speaker::Channel::PauseAfresh() {
+    SetPaused(true);
+    ALint state = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state != AL_PAUSED) return;
+    ALint offset = 0;
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    // A rewound source keeps no level of its own; the offset takes effect when it plays.
+    alSourceRewind(source);
+    alSourcei(source, AL_SAMPLE_OFFSET, offset);
+}
+
 Speaker::Speaker(std::unique_ptr<Output> output) : output(std::move(output)) {}
 
 Speaker::~Speaker() = default;

@@ -23,6 +23,9 @@ public:
         /// The device eases it down over a few milliseconds.
         void Mute();
         void SetPaused(bool value);
+        /// Pauses it where it is, and forgets how loud it last played: it comes back from silence, as a new one
+        /// starts, rather than at its old level in mid-wave.
+        void PauseAfresh();
         bool IsPaused() const { return paused; }
 
     private:

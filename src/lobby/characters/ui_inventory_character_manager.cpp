@@ -203,7 +203,7 @@ void UIInventoryCharacterManager::UpgradeCharacter() {
     CommonStuffs::Instance->Flash({1, 1, 1, 0.2f}, 0, 0.2f);
     showcase->upgradeParticle->Play();
     PlaySound(AudioID::UIGunUpgrade);
-    StudioHelper::AnalyticsUpgradeWayfarer(ToLower(EnumName(type)), characterData->currentUpgradeLevel);
+    StudioHelper::AnalyticsUpgradeWayfarer(ToLower(EnumName(type)), AnalyticsText(characterData->currentUpgradeLevel));
 }
 
 void UIInventoryCharacterManager::OnResourceAmountChange(ResourceInfoPtr changed) {

@@ -109,7 +109,8 @@ void UiInventoryComsumableManager::OnBuyButtonClick() {
     // A tutorial ends after this tap, and the price comes back.
     if (IsFree()) AfterRealTime(0, [this] { UpdateBuyInfoText(); });
     Celebrate();
-    StudioHelper::AnalyticsLogEvent(PurchaseEventOf(currentResourceType), Store().AmountOf(currentResourceType));
+    StudioHelper::AnalyticsLogEvent(PurchaseEventOf(currentResourceType),
+                                    AnalyticsText(Store().AmountOf(currentResourceType)));
 }
 
 void UiInventoryComsumableManager::Celebrate() {

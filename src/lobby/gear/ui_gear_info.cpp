@@ -11,7 +11,6 @@
 #include "lobby/gear/ui_gear_holder.h"
 #include "lobby/gear/ui_gear_property_data.h"
 #include "lobby/gear/ui_inventory_gear_manager.h"
-#include "lobby/gear/ui_inventory_selected_gear_manager.h"
 #include "lobby/shell/ui_lobby_manager.h"
 #include "lobby/widgets/rv_button.h"
 #include "lobby/widgets/ui_common_header.h"
@@ -96,7 +95,7 @@ void UiGearInfo::HideGearInfoPanel() {
         Lobby().ToggleNavigation(true);
     });
     UpgradeShine->SetEnabled(false);
-    Lobby().uiInventorySelectedGearManager->GearAvailabilityAlert();
+    Lobby().uiInventoryGearManager->GearAvailabilityAlert();
 }
 
 void UiGearInfo::InIt(ResourceInfoPtr resourceInfo) {
@@ -151,7 +150,8 @@ void UiGearInfo::OnEquipButtonClick() {
     currentUiGearHolder->ChangeEquippedHolderState(true);
     Celebrate({GearInfoHolder});
     StudioHelper::AnalyticsEquipGear(EventsOf(item->resourceType).equip, GearAnalyticsName(item->resourceType),
-                                     item->Tier, item->Level, item->resourceVariant.Index);
+                                     AnalyticsText(item->Tier), AnalyticsText(item->Level),
+                                     AnalyticsText(item->resourceVariant.Index));
 }
 
 void UiGearInfo::OnUpgradeButtonClick() {
@@ -169,7 +169,8 @@ void UiGearInfo::OnUpgradeButtonClick() {
     Celebrate({GearInfoHolder, tierAndLevelNoText, cpBoostText});
     Lobby().uiInventoryGearManager->SaveAlreadyShownGearData();
     StudioHelper::AnalyticsUpgradeGear(EventsOf(item->resourceType).upgrade, GearAnalyticsName(item->resourceType),
-                                       item->Tier, item->Level, item->resourceVariant.Index);
+                                       AnalyticsText(item->Tier), AnalyticsText(item->Level),
+                                       AnalyticsText(item->resourceVariant.Index));
 }
 
 void UiGearInfo::Celebrate(std::initializer_list<Movable> targets) {
@@ -187,8 +188,8 @@ void UiGearInfo::OnRecycleButtonClick() {
 void UiGearInfo::OnRecycle() {
     const ResourceInfoPtr item = currentResourceInfo;
     if (!item) return;
-    StudioHelper::AnalyticsRecycleGear(GearAnalyticsName(item->resourceType), item->Tier, item->Level,
-                                       item->resourceVariant.Index);
+    StudioHelper::AnalyticsRecycleGear(GearAnalyticsName(item->resourceType), AnalyticsText(item->Tier),
+                                       AnalyticsText(item->Level), AnalyticsText(item->resourceVariant.Index));
     StartRoutine(MoveResources(item->resourceType, ScreenCentreOf(currentUiGearHolder->GetTransform())));
     Gears().OnRecycleResource(item);
     if (const auto card = Lobby().uiInventoryGearManager->GetUiGearHolderByResourceInfo(item))

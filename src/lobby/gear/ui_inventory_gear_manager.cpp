@@ -65,6 +65,7 @@ void UiInventoryGearManager::OnCreate() {
     Lobby().UiMergeSystem->OnToggleMergeUIEvent.Subscribe(this, &Self::OnToggleMergeUI);
     Lobby().uIInventoryCharacterManager->OnBackEvent.Subscribe(this, &Self::CheckForAllAlert);
     Lobby().GetInChildren<UiInventoryComsumableManager>()->OnHideEvent.Subscribe(this, &Self::CheckForAllAlert);
+    Store().OnResourceAmountChangeEvent.Subscribe(this, &Self::OnResourceAmountChange);
     Gears().InIt();
     RefreshBadgesSoon();
 }
@@ -159,13 +160,32 @@ void UiInventoryGearManager::ShowBestAvailableGearOfType(ResourceType type) {
 }
 
 void UiInventoryGearManager::RefreshBadgesSoon() {
-    AfterRealTime(badgeDelaySeconds, [] { Lobby().uiInventorySelectedGearManager->GearAvailabilityAlert(); });
+    AfterRealTime(badgeDelaySeconds, [this] { GearAvailabilityAlert(); });
 }
 
 void UiInventoryGearManager::CheckForAllAlert() {
     for (const Ref<UiGearHolder>& card : allGearHolders) card->HandleAlert();
-    Lobby().uiInventorySelectedGearManager->CheckAlertForSelectedGears();
+    CheckAlertForSelectedGears();
     CheckingForGlobalAlert();
+}
+
+void UiInventoryGearManager::GearAvailabilityAlert() {
+    ResourceType waiting = ResourceType::None;
+    for (const ResourceType kind : Gears().GetGearUnlockTypes()) {
+        if (Gears().IsGearAvailableByType(kind) && !Gears().GetSelectedOfType(kind)) waiting = kind;
+    }
+    GameManager::Instance->Alert_Manager->SetAlert(AlertType::GEAR_AVAILABLE, waiting != ResourceType::None);
+    ShowBestAvailableGearOfType(waiting);
+    CheckForAllAlert();
+}
+
+void UiInventoryGearManager::CheckAlertForSelectedGears() const {
+    for (const Ref<UiGearHolder>& slot : Lobby().uiInventorySelectedGearManager->Holders()) slot->HandleAlert();
+}
+
+void UiInventoryGearManager::OnResourceAmountChange(ResourceInfoPtr resourceInfo) const {
+    const ResourceType type = resourceInfo->resourceType;
+    if (type == ResourceType::Money || IsGearShard(type)) CheckAlertForSelectedGears();
 }
 
 void UiInventoryGearManager::CheckingForGlobalAlert() const {
@@ -188,7 +208,7 @@ bool UiInventoryGearManager::CheckForMergeButtonAlert() const {
 
 void UiInventoryGearManager::OnChestOpen() {
     Gears().InIt();
-    Lobby().uiInventorySelectedGearManager->GearAvailabilityAlert();
+    GearAvailabilityAlert();
 }
 
 void UiInventoryGearManager::OnNewResourceAdded(const ResourceList& resourceInfos) {

@@ -12,7 +12,8 @@ class UiGearInfo;
 class UiGroup;
 class UiScrollView;
 
-/// The grid of owned gear, the record of which items have been looked at, and the lobby's gear badges.
+/// The grid of owned gear, the record of which items have been looked at, and the lobby's gear badges: those of the
+/// grid, of the equipped slots and of the tabs.
 class UiInventoryGearManager final : public Component {
 public:
     static inline Event<Ref<MergeableManager>> OnMergeButtonClickEvent;
@@ -34,6 +35,8 @@ public:
     /// Badges the card of the highest tier of that kind, and no other.
     void ShowBestAvailableGearOfType(ResourceType type);
     void CheckForAllAlert();
+    /// Refreshes the gear-available badge, and then every other gear badge.
+    void GearAvailabilityAlert();
     /// For a tab bar whose second tab is the gear.
     void OnGearTabSelected(int index);
     /// Refreshes the badges if any of what was granted is gear or a gear shard.
@@ -52,6 +55,8 @@ private:
     void AddCard(const ResourceInfoPtr& item);
     void ShowWhetherEmpty();
     void RefreshBadgesSoon();
+    void CheckAlertForSelectedGears() const;
+    void OnResourceAmountChange(ResourceInfoPtr resourceInfo) const;
     void CheckingForGlobalAlert() const;
     bool CheckForMergeButtonAlert() const;
     void LoadAlreadyShownGearData();

@@ -1,15 +1,10 @@
 #include "lobby/gear/ui_inventory_selected_gear_manager.h"
 
 #include "core/game_flow_manager.h"
-#include "core/game_manager.h"
 #include "economy/gear/gear_rules.h"
 #include "economy/gear/gears_manager.h"
 #include "economy/managers.h"
-#include "economy/resources/resource_manager.h"
-#include "engagement/alerts/alert_manager.h"
 #include "lobby/gear/ui_gear_holder.h"
-#include "lobby/gear/ui_inventory_gear_manager.h"
-#include "lobby/shell/ui_lobby_manager.h"
 
 namespace duskline {
 namespace {
@@ -31,7 +26,6 @@ void UiInventorySelectedGearManager::OnCreate() {
     Gears().OnGearEquipEvent.Subscribe(this, &Self::SetUiGearHolder);
     Gears().OnGearUnequipEvent.Subscribe(this, [this](ResourceInfoPtr item) { UnSetUiGearHolder(item->resourceType); });
     GameFlowManager::OnMergeSystemBackButtonClickEvent.Subscribe(this, &Self::OnMergeBackButtonClick);
-    GameManager::Instance->resourceManager->OnResourceAmountChangeEvent.Subscribe(this, &Self::OnResourceAmountChange);
 }
 
 int UiInventorySelectedGearManager::GetUiGearHolderIndexByResourceType(ResourceType resourceType) {
@@ -61,26 +55,6 @@ void UiInventorySelectedGearManager::SetAllUiGearHoldersAtStart() {
         UnSetUiGearHolder(kind);
         SlotOf(kind)->SetLevelText(GearKindName(kind), unlockLevelNo, Gears().IsResourceTypeUnlock(kind));
     }
-}
-
-void UiInventorySelectedGearManager::CheckAlertForSelectedGears() {
-    for (const Ref<UiGearHolder>& slot : uiGearHolders) slot->HandleAlert();
-}
-
-void UiInventorySelectedGearManager::OnResourceAmountChange(ResourceInfoPtr resourceInfo) {
-    const ResourceType type = resourceInfo->resourceType;
-    if (type == ResourceType::Money || IsGearShard(type)) CheckAlertForSelectedGears();
-}
-
-void UiInventorySelectedGearManager::GearAvailabilityAlert() {
-    ResourceType waiting = ResourceType::None;
-    for (const ResourceType kind : Gears().GetGearUnlockTypes()) {
-        if (Gears().IsGearAvailableByType(kind) && !Gears().GetSelectedOfType(kind)) waiting = kind;
-    }
-    GameManager::Instance->Alert_Manager->SetAlert(AlertType::GEAR_AVAILABLE, waiting != ResourceType::None);
-    UiInventoryGearManager& grid = *UILobbyManager::Instance->uiInventoryGearManager;
-    grid.ShowBestAvailableGearOfType(waiting);
-    grid.CheckForAllAlert();
 }
 
 }  // namespace duskline

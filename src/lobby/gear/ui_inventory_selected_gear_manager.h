@@ -6,15 +6,14 @@ namespace duskline {
 
 class UiGearHolder;
 
-/// The three slots that show what the player wears, and the badge for gear that waits to be equipped.
+/// The three slots that show what the player wears. Their badges are the gear grid's to set.
 class UiInventorySelectedGearManager final : public Component {
 public:
     Ref<UiGearHolder> SlotOf(ResourceType resourceType) const;
+    /// Boots, vest, helmet.
+    const std::vector<Ref<UiGearHolder>>& Holders() const { return uiGearHolders; }
     void SetUiGearHolder(ResourceInfoPtr resourceInfo);
     void UnSetUiGearHolder(ResourceType resourceType);
-    void CheckAlertForSelectedGears();
-    /// Refreshes the gear-available badge, and then every other gear badge.
-    void GearAvailabilityAlert();
 
 private:
     void Describe(Fields& fields) override;
@@ -22,9 +21,7 @@ private:
     static int GetUiGearHolderIndexByResourceType(ResourceType resourceType);
     void SetAllUiGearHoldersAtStart();
     void OnMergeBackButtonClick() { SetAllUiGearHoldersAtStart(); }
-    void OnResourceAmountChange(ResourceInfoPtr resourceInfo);
 
-    /// Boots, vest, helmet.
     std::vector<Ref<UiGearHolder>> uiGearHolders;
 };
 

@@ -161,7 +161,7 @@ void UIInventoryWeaponManager::UpgradeWeapon() {
     showcase->upgradeParticle->Play();
     PlaySound(AudioID::UIGunUpgrade);
     StudioHelper::AnalyticsUpgradeGun(AnalyticsName(*highlightedWeaponData),
-                                      highlightedWeaponData->currentUpgradeLevel);
+                                      AnalyticsText(highlightedWeaponData->currentUpgradeLevel));
 }
 
 void UIInventoryWeaponManager::OnResourceAmountChange(ResourceInfoPtr changed) {

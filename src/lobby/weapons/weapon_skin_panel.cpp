@@ -87,7 +87,7 @@ void WeaponSkinPanel::OnClickPurchaseSkin() {
     SetupSkinUI(gun);
     showcase->selectParticle->Play();
     PlaySound(AudioID::UIGunUpgrade);
-    StudioHelper::AnalyticsWeaponSkinPurchase(gun->gunType, currentSkinIndex);
+    StudioHelper::AnalyticsWeaponSkinPurchase(AnalyticsText(gun->gunType), AnalyticsText(currentSkinIndex));
 }
 
 void WeaponSkinPanel::OnSelectSkin() {
@@ -95,7 +95,7 @@ void WeaponSkinPanel::OnSelectSkin() {
     SetupSkinUI(gun);
     showcase->selectParticle->Play();
     showcase->PunchScaleWeaponHolder();
-    StudioHelper::AnalyticsWeaponSkinSelect(gun->gunType, currentSkinIndex);
+    StudioHelper::AnalyticsWeaponSkinSelect(AnalyticsText(gun->gunType), AnalyticsText(currentSkinIndex));
 }
 
 }  // namespace duskline

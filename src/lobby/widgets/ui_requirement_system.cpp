@@ -113,7 +113,8 @@ void UIRequirementSystem::OnCharacterUpgradeClick(bool isRvActive) {
 void UIRequirementSystem::WeaponUpgrade(bool isSubtract) {
     if (isSubtract) Store().Pay(weaponData->UpgradeRequirementAmountList());
     Guns().UpgradeWeapon(weaponData->gunType);
-    StudioHelper::AnalyticsUpgradeGun(ToLower(EnumName(weaponData->gunType)), weaponData->currentUpgradeLevel);
+    StudioHelper::AnalyticsUpgradeGun(ToLower(EnumName(weaponData->gunType)),
+                                      AnalyticsText(weaponData->currentUpgradeLevel));
     Celebrate();
 }
 
@@ -121,7 +122,7 @@ void UIRequirementSystem::CharacterUpgrade(bool isSubtract) {
     const ResourceType type = characterData->playableCharacterType;
     if (isSubtract) Store().Pay(characterData->UpgradeRequirementAmountList());
     Roster().OnUpgrade(type);
-    StudioHelper::AnalyticsUpgradeWayfarer(ToLower(EnumName(type)), characterData->currentUpgradeLevel);
+    StudioHelper::AnalyticsUpgradeWayfarer(ToLower(EnumName(type)), AnalyticsText(characterData->currentUpgradeLevel));
     Celebrate();
 }
 

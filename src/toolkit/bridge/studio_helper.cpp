@@ -4,6 +4,7 @@ namespace duskline {
 namespace {
 
 using Text = StudioHelper::Text;
+using Number = StudioHelper::Number;
 
 /// Owns the completions that the bridge hands to its handlers: a watched ad is logged even if its caller is gone.
 class BridgeLifetime final : public Service {};
@@ -15,11 +16,11 @@ void LogAdCompletion(AdType adType, const std::string& placement) {
     StudioHelper::LogEvent(Format("{}:{}", DV_Events::REWARD_RECEIVED, placement), "");
 }
 
-EventParameters StoreParameters(Text productType, int currentLevel, Text difficulty, int day) {
+EventParameters StoreParameters(Text productType, Number currentLevel, Text difficulty, Number day) {
     return {{"product_type", productType.text},
-            {"current_level", currentLevel},
+            {"current_level", currentLevel.value},
             {"current_difficulty", difficulty.text},
-            {"day_count", day}};
+            {"day_count", day.value}};
 }
 
 EventParameters GearParameters(Text type, Text tier, Text level, Text variant) {
@@ -60,29 +61,32 @@ void StudioHelper::AnalyticsLogEvent(Text eventName, const EventParameters& para
     OnAnalyticsLogEvent.Raise(eventName.text, parameters);
 }
 
-void StudioHelper::AnalyticsLevelStart(int level, int dayCount, Text lightGun, int gunLevel) {
-    const EventParameters properties{
-        {"level", level}, {"day_count", dayCount}, {"light_gun", ToLower(lightGun.text)}, {"gun_level", gunLevel}};
-    OnProgressionEvent.Raise(LevelProgressionType::GameStart, {std::to_string(level), 0, false, properties});
+void StudioHelper::AnalyticsLevelStart(Number level, Number dayCount, Text lightGun, Number gunLevel) {
+    const EventParameters properties{{"level", level.value},
+                                     {"day_count", dayCount.value},
+                                     {"light_gun", ToLower(lightGun.text)},
+                                     {"gun_level", gunLevel.value}};
+    OnProgressionEvent.Raise(LevelProgressionType::GameStart, {std::to_string(level.value), 0, false, properties});
 }
 
-void StudioHelper::AnalyticsLevelComplete(bool isComplete, int level, int time, Text difficultyType, int zone,
-                                          int headShot) {
-    const EventParameters properties{{"level", level},
-                                     {"time", time},
-                                     {"head_shot", headShot},
-                                     {"zone", zone},
+void StudioHelper::AnalyticsLevelComplete(bool isComplete, Number level, Number time, Text difficultyType, Number zone,
+                                          Number headShot) {
+    const EventParameters properties{{"level", level.value},
+                                     {"time", time.value},
+                                     {"head_shot", headShot.value},
+                                     {"zone", zone.value},
                                      {"difficulty", ToLower(difficultyType.text)}};
     OnProgressionEvent.Raise(LevelProgressionType::GameFinished,
-                             {std::to_string(level), static_cast<float>(time), isComplete, properties});
+                             {std::to_string(level.value), static_cast<float>(time.value), isComplete, properties});
 }
 
 void StudioHelper::AnalyticsUpgradeGun(Text gunType, Text upgradeCount) {
     AnalyticsLogEvent(DV_Events::UPGRADE_GUN, {{"gun_type", gunType.text}, {"upgrade_count", upgradeCount.text}});
 }
 
-void StudioHelper::AnalyticsGunupgradeRV(Text gunType, int currentLevel) {
-    AnalyticsLogEvent(DV_Events::GUN_UPGRADE_RV, {{"gun_type", gunType.text}, {"current_gun_level", currentLevel}});
+void StudioHelper::AnalyticsGunupgradeRV(Text gunType, Number currentLevel) {
+    AnalyticsLogEvent(DV_Events::GUN_UPGRADE_RV,
+                      {{"gun_type", gunType.text}, {"current_gun_level", currentLevel.value}});
 }
 
 void StudioHelper::AnalyticsWeaponSkinPurchase(Text gunType, Text skinIndex) {
@@ -98,44 +102,46 @@ void StudioHelper::AnalyticsUpgradeWayfarer(Text wayfarerType, Text upgradeCount
                       {{"wayfarer_type", wayfarerType.text}, {"upgrade_count", upgradeCount.text}});
 }
 
-void StudioHelper::AnalyticsStorePurchaseClick(Text productType, int currentLevel, Text difficulty, int day) {
+void StudioHelper::AnalyticsStorePurchaseClick(Text productType, Number currentLevel, Text difficulty, Number day) {
     AnalyticsLogEvent(DV_Events::STORE_PURCHASE, StoreParameters(productType, currentLevel, difficulty, day));
 }
 
-void StudioHelper::AnalyticsStorePurchaseSuccess(Text productType, int currentLevel, Text difficulty, int day) {
+void StudioHelper::AnalyticsStorePurchaseSuccess(Text productType, Number currentLevel, Text difficulty, Number day) {
     AnalyticsLogEvent(DV_Events::STORE_PURCHASE_SUCCESS, StoreParameters(productType, currentLevel, difficulty, day));
 }
 
-void StudioHelper::AnalyticsStorePurchaseFail(Text productType, int currentLevel, Text difficulty, int day) {
+void StudioHelper::AnalyticsStorePurchaseFail(Text productType, Number currentLevel, Text difficulty, Number day) {
     AnalyticsLogEvent(DV_Events::STORE_PURCHASE_FAIL, StoreParameters(productType, currentLevel, difficulty, day));
 }
 
-void StudioHelper::AnalyticsStorePurchaseFree(Text productType, int currentLevel, Text difficulty, int day) {
+void StudioHelper::AnalyticsStorePurchaseFree(Text productType, Number currentLevel, Text difficulty, Number day) {
     AnalyticsLogEvent(DV_Events::STORE_PURCHASE_FREE, StoreParameters(productType, currentLevel, difficulty, day));
 }
 
-void StudioHelper::AnalyticsChestSlotTimerStart(Text chestBoxType, int currentLevel) {
+void StudioHelper::AnalyticsChestSlotTimerStart(Text chestBoxType, Number currentLevel) {
     AnalyticsLogEvent(DV_Events::CHEST_TIMER_START,
-                      {{"chest_type", chestBoxType.text}, {"current_level", currentLevel}});
+                      {{"chest_type", chestBoxType.text}, {"current_level", currentLevel.value}});
 }
 
-void StudioHelper::AnalyticsChestOpenFree(Text chestBoxType, int currentLevel) {
-    AnalyticsLogEvent(DV_Events::CHEST_OPEN_FREE, {{"chest_type", chestBoxType.text}, {"current_level", currentLevel}});
+void StudioHelper::AnalyticsChestOpenFree(Text chestBoxType, Number currentLevel) {
+    AnalyticsLogEvent(DV_Events::CHEST_OPEN_FREE,
+                      {{"chest_type", chestBoxType.text}, {"current_level", currentLevel.value}});
 }
 
-void StudioHelper::AnalyticsChestOpenGold(Text chestBoxType, int currentLevel, int goldAmount) {
+void StudioHelper::AnalyticsChestOpenGold(Text chestBoxType, Number currentLevel, Number goldAmount) {
     AnalyticsLogEvent(
         DV_Events::CHEST_OPEN_GOLD,
-        {{"chest_type", chestBoxType.text}, {"current_level", currentLevel}, {"gold_amount", goldAmount}});
+        {{"chest_type", chestBoxType.text}, {"current_level", currentLevel.value}, {"gold_amount", goldAmount.value}});
 }
 
-void StudioHelper::AnalyticsChestTimerReduce(Text chestBoxType, int currentLevel) {
+void StudioHelper::AnalyticsChestTimerReduce(Text chestBoxType, Number currentLevel) {
     AnalyticsLogEvent(DV_Events::CHEST_TIME_REDUCTION,
-                      {{"chest_type", chestBoxType.text}, {"current_level", currentLevel}});
+                      {{"chest_type", chestBoxType.text}, {"current_level", currentLevel.value}});
 }
 
-void StudioHelper::AnalyticsChestBoost(Text chestBoxType, int currentLevel) {
-    AnalyticsLogEvent(DV_Events::CHEST_BOOST, {{"chest_type", chestBoxType.text}, {"current_level", currentLevel}});
+void StudioHelper::AnalyticsChestBoost(Text chestBoxType, Number currentLevel) {
+    AnalyticsLogEvent(DV_Events::CHEST_BOOST,
+                      {{"chest_type", chestBoxType.text}, {"current_level", currentLevel.value}});
 }
 
 void StudioHelper::AnalyticsEquipGear(Text eventName, Text gearType, Text gearTier, Text gearLevel, Text gearVariant) {
@@ -175,21 +181,22 @@ void StudioHelper::AnalyticsBossRushComplete(Text playerCurrentLevel, Text bossR
                       BossRushParameters(playerCurrentLevel, bossRushLevel, bossType, bossRushDifficulty));
 }
 
-void StudioHelper::AnalyticsTrialAutoComplete(Text trialBoss, int trialIndex, int currentLevel) {
-    AnalyticsLogEvent(DV_Events::TRIAL_AUTO_COMPLETE,
-                      {{"boss_name", trialBoss.text}, {"trialIndex", trialIndex}, {"current_level", currentLevel}});
+void StudioHelper::AnalyticsTrialAutoComplete(Text trialBoss, Number trialIndex, Number currentLevel) {
+    AnalyticsLogEvent(
+        DV_Events::TRIAL_AUTO_COMPLETE,
+        {{"boss_name", trialBoss.text}, {"trialIndex", trialIndex.value}, {"current_level", currentLevel.value}});
 }
 
 void StudioHelper::AnalyticsWayfarerLuckStart(Text reward) {
     AnalyticsLogEvent(DV_Events::WAYFARER_LUCK_START, EventParameters{{"reward", reward.text}});
 }
 
-void StudioHelper::AnalyticsWayfarerLuckGold(Text reward, int goldAmount) {
-    AnalyticsLogEvent(DV_Events::WAYFARER_LUCK_RESTART, {{"reward", reward.text}, {"gold_amount", goldAmount}});
+void StudioHelper::AnalyticsWayfarerLuckGold(Text reward, Number goldAmount) {
+    AnalyticsLogEvent(DV_Events::WAYFARER_LUCK_RESTART, {{"reward", reward.text}, {"gold_amount", goldAmount.value}});
 }
 
-void StudioHelper::AnalyticsReviveRV(int currentLevel) {
-    AnalyticsLogEvent(DV_Events::REVIVE_RV, EventParameters{{"current_gun_level", currentLevel}});
+void StudioHelper::AnalyticsReviveRV(Number currentLevel) {
+    AnalyticsLogEvent(DV_Events::REVIVE_RV, EventParameters{{"current_gun_level", currentLevel.value}});
 }
 
 void StudioHelper::DayStart(Text dayCount, Text startLevel) {

@@ -18,16 +18,35 @@ struct SDKLevelInfo {
     EventParameters eventProperties;
 };
 
-/// An argument that is sent as text: a string, a number in decimal, or an enumeration by its name.
+/// A flag, a float or an integer other than int, any of which would pass through an int unseen.
+template <class T>
+concept NotAnInt = std::is_arithmetic_v<T> && !std::is_same_v<T, int>;
+
+/// A parameter that goes out as text. Texts pass as they are; a number or an enumeration must be named as text at
+/// the call, `AnalyticsText(level)` or `AnalyticsText(gunType)`, so that no event sends one as text by accident.
 struct AnalyticsText {
     AnalyticsText(const char* value) : text(value) {}
     AnalyticsText(std::string value) : text(std::move(value)) {}
     AnalyticsText(std::string_view value) : text(value) {}
-    AnalyticsText(int value) : text(std::to_string(value)) {}
+    /// In decimal.
+    explicit AnalyticsText(int value) : text(std::to_string(value)) {}
+    /// By its name.
     template <class Enum>
-    requires std::is_enum_v<Enum> AnalyticsText(Enum value) : text(EnumName(value)) {}
+    requires std::is_enum_v<Enum>
+    explicit AnalyticsText(Enum value) : text(EnumName(value)) {}
+    template <NotAnInt T>
+    AnalyticsText(T) = delete;
 
     std::string text;
+};
+
+/// A parameter that goes out as an integer. Only an int is taken: anything else is converted at the call, where it
+/// can be seen.
+struct AnalyticsNumber {
+    template <std::same_as<int> T>
+    AnalyticsNumber(T number) : value(number) {}
+
+    int value;
 };
 
 /// The one boundary between the game and the publisher. Each operation raises an event for the handlers in this
@@ -35,6 +54,7 @@ struct AnalyticsText {
 class StudioHelper {
 public:
     using Text = const AnalyticsText&;
+    using Number = AnalyticsNumber;
 
     static inline Event<LevelProgressionType, SDKLevelInfo> OnProgressionEvent;
     static inline Event<std::string, EventParameters> OnLogEvent;
@@ -65,24 +85,24 @@ public:
     static void AnalyticsLogEvent(Text eventName, const EventParameters& parameters);
 
     /// These two lower-case the gun and the difficulty.
-    static void AnalyticsLevelStart(int level, int dayCount, Text lightGun, int gunLevel);
-    static void AnalyticsLevelComplete(bool isComplete, int level, int time, Text difficultyType, int zone,
-                                       int headShot);
+    static void AnalyticsLevelStart(Number level, Number dayCount, Text lightGun, Number gunLevel);
+    static void AnalyticsLevelComplete(bool isComplete, Number level, Number time, Text difficultyType, Number zone,
+                                       Number headShot);
 
     static void AnalyticsUpgradeGun(Text gunType, Text upgradeCount);
-    static void AnalyticsGunupgradeRV(Text gunType, int currentLevel);
+    static void AnalyticsGunupgradeRV(Text gunType, Number currentLevel);
     static void AnalyticsWeaponSkinPurchase(Text gunType, Text skinIndex);
     static void AnalyticsWeaponSkinSelect(Text gunType, Text skinIndex);
     static void AnalyticsUpgradeWayfarer(Text wayfarerType, Text upgradeCount);
-    static void AnalyticsStorePurchaseClick(Text productType, int currentLevel, Text difficulty, int day);
-    static void AnalyticsStorePurchaseSuccess(Text productType, int currentLevel, Text difficulty, int day);
-    static void AnalyticsStorePurchaseFail(Text productType, int currentLevel, Text difficulty, int day);
-    static void AnalyticsStorePurchaseFree(Text productType, int currentLevel, Text difficulty, int day);
-    static void AnalyticsChestSlotTimerStart(Text chestBoxType, int currentLevel);
-    static void AnalyticsChestOpenFree(Text chestBoxType, int currentLevel);
-    static void AnalyticsChestOpenGold(Text chestBoxType, int currentLevel, int goldAmount);
-    static void AnalyticsChestTimerReduce(Text chestBoxType, int currentLevel);
-    static void AnalyticsChestBoost(Text chestBoxType, int currentLevel);
+    static void AnalyticsStorePurchaseClick(Text productType, Number currentLevel, Text difficulty, Number day);
+    static void AnalyticsStorePurchaseSuccess(Text productType, Number currentLevel, Text difficulty, Number day);
+    static void AnalyticsStorePurchaseFail(Text productType, Number currentLevel, Text difficulty, Number day);
+    static void AnalyticsStorePurchaseFree(Text productType, Number currentLevel, Text difficulty, Number day);
+    static void AnalyticsChestSlotTimerStart(Text chestBoxType, Number currentLevel);
+    static void AnalyticsChestOpenFree(Text chestBoxType, Number currentLevel);
+    static void AnalyticsChestOpenGold(Text chestBoxType, Number currentLevel, Number goldAmount);
+    static void AnalyticsChestTimerReduce(Text chestBoxType, Number currentLevel);
+    static void AnalyticsChestBoost(Text chestBoxType, Number currentLevel);
     static void AnalyticsEquipGear(Text eventName, Text gearType, Text gearTier, Text gearLevel, Text gearVariant);
     static void AnalyticsUpgradeGear(Text eventName, Text gearType, Text gearTier, Text gearLevel, Text gearVariant);
     static void AnalyticsRecycleGear(Text gearType, Text gearTier, Text gearLevel, Text gearVariant);
@@ -93,10 +113,10 @@ public:
                                       Text bossRushDifficulty);
     static void AnalyticsBossRushComplete(Text playerCurrentLevel, Text bossRushLevel, Text bossType,
                                           Text bossRushDifficulty);
-    static void AnalyticsTrialAutoComplete(Text trialBoss, int trialIndex, int currentLevel);
+    static void AnalyticsTrialAutoComplete(Text trialBoss, Number trialIndex, Number currentLevel);
     static void AnalyticsWayfarerLuckStart(Text reward);
-    static void AnalyticsWayfarerLuckGold(Text reward, int goldAmount);
-    static void AnalyticsReviveRV(int currentLevel);
+    static void AnalyticsWayfarerLuckGold(Text reward, Number goldAmount);
+    static void AnalyticsReviveRV(Number currentLevel);
     static void DayStart(Text dayCount, Text startLevel);
     static void AchievementComplete(Text achievementTask, Text achievementLevel);
     static void ReviveEvent(const EventParameters& parameters);

@@ -150,8 +150,10 @@ TEST_F(AvatarEntityTest, AReloadTakesTheGunsTimeInEveryCoverAndCompletesOnceWith
         avatar->SetCoverEntity(cover);
         gun->currentAmmoCount = 0;
         avatar->StartReload();
+        EXPECT_TRUE(avatar->isReloading()) << "from the order, through the turn into cover";
         RunFor(7);
         EXPECT_THAT(std::exchange(magazines, {}), testing::ElementsAre(gun->maxAmmoCount));
+        EXPECT_FALSE(avatar->isReloading());
         EXPECT_EQ(avatar->isHiddenBehindCover, avatar->HasCover());
     }
 

@@ -1,3 +1,4 @@
+#include "combat/camera/camera_controller.h"
 #include "combat/damage/damage_type.h"
 #include "combat/guns/weapon_data_manager.h"
 #include "combat/hud/damage_point_indicator.h"
@@ -14,6 +15,8 @@
 #include "enemies/enemy_core.h"
 #include "enemies/enemy_manager.h"
 #include "engagement/achievements/achievement_manager.h"
+#include "engine/camera/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
 #include "support/combat_test.h"
@@ -107,19 +110,73 @@ TEST_F(HudTest, DamageNumbersShowTheGunsPowerWhateverTheHit) {
     EXPECT_THAT(Texts(), testing::Not(Contains("60")));
 }
 
-TEST_F(HudTest, ABurstOfHitsOnOneSpotStacksItsNumbersInsteadOfPilingThemUp) {
-    for (int hit = 0; hit < 6; ++hit) {
-        GameFlowManager::OnEnemyHit(1, DamageType::Body, PlayerPosition() + Vec3(0.5f, 1, 10), {});
-        RunFor(0.08f);
+// A burst at the sight on a soldier's chest: its numbers stand clear of the sight, of the soldier's head and of each
+// other, a few at a time, and each is gone within half a second of its hit.
+TEST_F(HudTest, ABurstOfNumbersHidesNeitherTheSightNorTheTargetsHead) {
+    const Camera& camera = *CameraController::Instance->MainCamera;
+    const auto sight = [] { return Piece("Crosshair")->ScreenArea(); };
+    const Vec3 chest = camera.ScreenToWorld(Vec3(sight().Centre(), 10));
+    const Ref<SceneObject> soldier = Spawn(
+        "{children: [{name: Body, children: [{name: Head, from: figures/hit_box, position: [0, 0.5, 0], "
+        "with: {zone: Head, radius: 0.15, height: 0.3}}]}]}");
+    soldier->GetTransform()->SetPosition(chest);
+    const Ref<Collider> head = soldier->GetTransform()->Find("Head")->Get<Collider>();
+    const auto headArea = [&] {
+        const Vec3 centre = camera.WorldToScreen(head->WorldVolume().center);
+        const float reach =
+            Length(Vec2(camera.WorldToScreen(head->WorldVolume().center + axis::up * 0.15f)) - Vec2(centre));
+        return Rect{Vec2(centre) - reach, Vec2(2 * reach)};
+    };
+    const auto shown = [] {
+        std::vector<Rect> areas;
+        for (const Ref<Transform>& child : Piece("DamageNumbers")->GetTransform()->Children()) {
+            if (child->Get<UiGroup>()->Alpha() > 0) areas.push_back(child->Get<DamagePointIndicator>()->LettersArea());
+        }
+        return areas;
+    };
+    std::size_t most = 0;
+    for (int hit = 0; hit < 10; ++hit) {
+        GameFlowManager::OnEnemyHit(1, DamageType::Body, chest, soldier->GetTransform());
+        for (int frame = 0; frame < 5; ++frame) {
+            Frames();
+            const std::vector<Rect> areas = shown();
+            most = std::max(most, areas.size());
+            for (std::size_t one = 0; one < areas.size(); ++one) {
+                EXPECT_FALSE(areas[one].Overlaps(sight())) << "hit " << hit;
+                EXPECT_FALSE(areas[one].Overlaps(headArea())) << "hit " << hit;
+                for (std::size_t other = one + 1; other < areas.size(); ++other)
+                    EXPECT_FALSE(areas[one].Overlaps(areas[other])) << one << " and " << other << " at hit " << hit;
+            }
+        }
     }
-    std::vector<Rect> shown;
-    for (const Ref<Transform>& child : Piece("DamageNumbers")->GetTransform()->Children()) {
-        if (child->GetObject()->IsActive()) shown.push_back(child->Get<DamagePointIndicator>()->LettersArea());
-    }
-    ASSERT_EQ(shown.size(), 6U);
-    for (size_t one = 0; one < shown.size(); ++one) {
-        for (size_t other = one + 1; other < shown.size(); ++other)
-            EXPECT_FALSE(shown[one].Overlaps(shown[other])) << one << " and " << other;
+    EXPECT_EQ(most, 3U);
+    RunFor(0.45f);
+    EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
+TEST_F(HudTest, NoNumberCoversTheHeadOfABossThatHasBeenHit) {
+    const Camera& camera = *CameraController::Instance->MainCamera;
+    const Ref<SceneObject> boss = Spawn("{from: bosses/burner}");
+    boss->GetTransform()->SetPose(camera.ScreenToWorld(Vec3(Screen::Size() * Vec2(0.3f, 0.4f), 12)), Quat());
+    Frames();
+    const Ref<Collider> head = boss->GetTransform()->Find("HeadHitBox")->Get<Collider>();
+    const auto headArea = [&] {
+        const Vec3 centre = camera.WorldToScreen(head->WorldVolume().center);
+        const float reach =
+            Length(Vec2(camera.WorldToScreen(head->WorldVolume().center + axis::up * 0.2f)) - Vec2(centre));
+        return Rect{Vec2(centre) - reach, Vec2(2 * reach)};
+    };
+    GameFlowManager::OnEnemyHit(1, DamageType::Body, head->WorldVolume().center + axis::up * -0.4f,
+                                boss->GetTransform());
+    // A hit on something else just below the boss's head.
+    GameFlowManager::OnEnemyHit(1, DamageType::Body, head->WorldVolume().center + axis::up * -0.3f, {});
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames();
+        for (const Ref<Transform>& child : Piece("DamageNumbers")->GetTransform()->Children()) {
+            if (child->Get<UiGroup>()->Alpha() > 0) {
+                EXPECT_FALSE(child->Get<DamagePointIndicator>()->LettersArea().Overlaps(headArea())) << frame;
+            }
+        }
     }
 }
 
@@ -200,7 +257,7 @@ TEST_F(HudTest, ThePlayerIsSpottedInAFightButNotOnTheWayToTheNext) {
 
     ClearZone();
     Release();
-    EXPECT_TRUE(RunUntil([&] { return isSpotted() || Shooting().CanShoot; }));
+    EXPECT_TRUE(RunUntil([&] { return isSpotted() || Shooting().CanShoot(); }));
     EXPECT_FALSE(isSpotted());
 }
 

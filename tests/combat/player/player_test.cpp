@@ -206,11 +206,11 @@ TEST_F(PlayerTest, AGrenadeGoesToTheStrongestEnemyAndGivesTheGunBack) {
     const std::vector<Ref<EnemyCore>> enemies = StartAgainstRiflemen(2);
     enemies.at(1)->health += 1;
     Use(ResourceType::GrenadeConsumable);
-    EXPECT_FALSE(Shooting().CanShoot);
+    EXPECT_FALSE(Shooting().CanShoot());
     RunFor(4);
     EXPECT_FALSE(enemies[0]->isDead);
     EXPECT_TRUE(enemies[1]->isDead);
-    EXPECT_TRUE(Shooting().CanShoot);
+    EXPECT_TRUE(Shooting().CanShoot());
 }
 
 TEST_F(PlayerTest, AZoneThatEndsInMidThrowGivesBackTheAimButNotYetTheGun) {
@@ -220,7 +220,7 @@ TEST_F(PlayerTest, AZoneThatEndsInMidThrowGivesBackTheAimButNotYetTheGun) {
     enemy->OnExplosionHit(999, {}, DestroyType::Other);
     RunFor(2);
     EXPECT_TRUE(Player().playerAimingSystem->CanAim);
-    EXPECT_FALSE(Shooting().CanShoot);
+    EXPECT_FALSE(Shooting().CanShoot());
 
     AwaitZone();
     EXPECT_TRUE(Gun().IsActive());

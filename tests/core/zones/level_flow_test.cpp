@@ -163,7 +163,7 @@ TEST_F(LevelFlowTest, TheBannerLeavesWithTheLevelWonOrLost) {
     }
 }
 
-TEST_F(LevelFlowTest, TheEnemyCounterCountsEachDeathDownAndDotsShowTheFirstSectorsZones) {
+TEST_F(LevelFlowTest, TheEnemyCounterCountsEachDeathDownAndDotsShowTheCurrentSectorsZones) {
     const std::string zone = ZoneOf(Riflemen(3));
     StartLevel({{zone, zone}, {zone}});
     const Ref<Transform> hud = UIManager::Instance->GetTransform();
@@ -177,6 +177,10 @@ TEST_F(LevelFlowTest, TheEnemyCounterCountsEachDeathDownAndDotsShowTheFirstSecto
     KillOne();
     KillOne();
     EXPECT_EQ(counter(), "00");
+    for (int kill = 0; kill < 3; ++kill) KillOne();
+    // The second sector shows a dot of its own, not the first one's two finished dots.
+    ASSERT_TRUE(RunUntil([&] { return Current().IsZoneStart() && SectorManager::Instance->currentSectorIndex == 1; }));
+    EXPECT_EQ(hud->Find("ZoneDots/Dots")->Children().size(), 1U);
 }
 
 TEST_F(LevelFlowTest, AnEnemyWithoutItsTemplateOrStatsIsLoggedAndTheFightGoesOnWithoutIt) {

@@ -10,7 +10,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
+// The game's own defeats pay no gold bars, which its wins would have to match.
 TEST_F(InventoryManagerTest, AFailedLevelPaysByKillsAndGoldOnlyLater) {
+    Restart({{"data/economy/level_rewards.yaml", R"(
+randomRewardUnlockLevel: 15
+rewardDataList:
+  - {levelMode: None, resources: [{resourceType: Money, range: [40, 160]}, {resourceType: GoldBar, range: [0, 1]}]})"}});
     const IntRange money =
         EntryOf(Asset<LevelRewardTable>::Find("economy/level_rewards")->EntriesFor(LevelMode::None), Money).range;
     const std::pair<int, int> cases[] = {

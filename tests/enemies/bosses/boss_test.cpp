@@ -3,6 +3,8 @@
 #include "combat/body/avatar_entity.h"
 
 #include "combat/camera/camera_controller.h"
+#include "combat/hud/ui_crosshair.h"
+#include "combat/hud/ui_manager.h"
 #include "combat/player/player_entity.h"
 #include "combat/projectiles/missile_entity.h"
 #include "core/game_flow_manager.h"
@@ -44,6 +46,13 @@ protected:
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SectorManager::CurrentZone()->boss); }));
         boss = SectorManager::CurrentZone()->boss;
         fullHealth = boss->health;
+    }
+
+    static void TurnIntroOff() {
+        const std::string services = *Use<ContentFiles>().Read("templates/level/enemy_services.yaml");
+        AddFile("templates/level/enemy_services.yaml",
+                std::regex_replace(services, std::regex("EnemyBossManager: \\{"),
+                                   "EnemyBossManager: {bossIntroActive: false, "));
     }
 
     void Engage(const std::string& zone) {
@@ -103,6 +112,18 @@ TEST_P(EveryBoss, GoesFromIntroThroughReinforcementsToItsDeath) {
     EXPECT_EQ(heard, "intro half death end ");
 }
 
+TEST_P(EveryBoss, FightsAsWellWithItsIntroOff) {
+    TurnIntroOff();
+    Meet(GetParam());
+    Frames();
+    EXPECT_EQ(heard, "intro ");
+    EXPECT_FALSE(PlayerEntity::instance->isBossIntroRunning);
+    // The HUD is back, and the player can be hurt again, as after an intro that was watched.
+    EXPECT_TRUE(UIManager::Instance->uICrosshair->IsActive());
+    StandUp();
+    EXPECT_GT(DamageTakenOver(40), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryBoss,
                          testing::Values("drone", "burner", "tank", "summoner", "jetpack", "helicopter", "beast"),
                          [](const auto& info) { return info.param; });
@@ -153,11 +174,8 @@ TEST_F(BossTest, TheTanksMissilesStrikeThePlayerOrHurtTheTankWhenShotDown) {
 }
 
 TEST_F(BossTest, WithItsIntroOffTheTankStillFiresMissiles) {
-    const std::string services = *Use<ContentFiles>().Read("templates/level/enemy_services.yaml");
-    AddFile("templates/level/enemy_services.yaml", std::regex_replace(services, std::regex("EnemyBossManager: \\{"),
-                                                                      "EnemyBossManager: {bossIntroActive: false, "));
+    TurnIntroOff();
     Meet("tank");
-    EXPECT_EQ(heard, "intro ");
     EXPECT_TRUE(SurviveUntil([] { return !Missiles().empty(); }));
 }
 

@@ -102,7 +102,11 @@ TEST_F(SoundSourceTest, TheDeviceFollowsVolumePauseTheGamesPauseSuspensionAndSto
     runtime->Suspend();
     EXPECT_LT(loudness(), 0.001f);
     runtime->Resume();
-    EXPECT_GT(loudness(), 0.1f);
+    Samples back = play(12);
+    EXPECT_LT(peak(std::span(back).first(frameSamples)), 0.001f) << "back from away, it resumes in silence";
+    back.insert(back.begin(), 0);
+    EXPECT_LT(steepest(back), 0.05f) << "and eases up";
+    EXPECT_GT(peak(std::span(back).last(frameSamples)), 0.1f);
     source->Stop();
     const Samples fading = play(1);
     EXPECT_GT(peak(std::span(fading).first(256)), 0.1f) << "it fades, rather than clicks";

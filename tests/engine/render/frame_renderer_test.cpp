@@ -84,6 +84,24 @@ children:
     }
 }
 
+TEST_F(FrameRendererTest, OnLowStillSceneryKeepsItsCoarseDetailAsTheCameraComesNear) {
+    AddFile("models/post.yaml", "parts: [{box: 1, bevel: 0.1}]");
+    Spawn("{StaticScenery: {}, children: [{MeshRenderer: {model: post}}]}");
+    const int full = Asset<Model>::Find("post")->GetMesh().TriangleCount();
+    const int coarse = Asset<Model>::Find("post")->GetMesh(Detail::Coarse).TriangleCount();
+    ASSERT_LT(coarse, full);
+    // At 100 pixels a pixel covers about 12 mm a metre: coarse beyond about 2.6 m.
+    Use<Graphics>().coarsePixel = 0.03f;
+    for (const RenderPreset preset : EnumValues<RenderPreset>()) {
+        SCOPED_TRACE(EnumName(preset));
+        Use<Graphics>().preset = preset;
+        camera->GetTransform()->SetPosition({0, 0, -5});
+        EXPECT_EQ(Counts().triangles, coarse);
+        camera->GetTransform()->SetPosition({0, 0, -1.5f});
+        EXPECT_EQ(Counts().triangles, preset == RenderPreset::Low ? coarse : full);
+    }
+}
+
 TEST_F(FrameRendererTest, ACrowdIsDrawnCoarserOnlyAsFarAsTheTriangleBudgetNeeds) {
     AddFile("models/ball.yaml", "parts: [{sphere: 0.5, sides: 16}]");
     for (int i = 0; i < 8; ++i) Spawn(Format("{{position: [0, 0, {}], MeshRenderer: {{model: ball}}}}", 2 * i));

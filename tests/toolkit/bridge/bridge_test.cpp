@@ -43,17 +43,31 @@ protected:
     std::vector<bool> results;
 };
 
+enum class Crate { Small, Large };
+
+// Whether a value goes out as text or as an integer is written at the call, not found by a conversion.
+static_assert(std::is_convertible_v<std::string, AnalyticsText> && std::is_convertible_v<const char*, AnalyticsText>);
+static_assert(!std::is_convertible_v<int, AnalyticsText> && std::is_constructible_v<AnalyticsText, int>);
+static_assert(!std::is_convertible_v<Crate, AnalyticsText> && std::is_constructible_v<AnalyticsText, Crate>);
+static_assert(!std::is_constructible_v<AnalyticsText, bool> && !std::is_constructible_v<AnalyticsText, float> &&
+              !std::is_constructible_v<AnalyticsText, std::size_t>);
+static_assert(std::is_convertible_v<int, AnalyticsNumber> && !std::is_convertible_v<bool, AnalyticsNumber> &&
+              !std::is_convertible_v<float, AnalyticsNumber> && !std::is_convertible_v<std::size_t, AnalyticsNumber> &&
+              !std::is_convertible_v<std::string, AnalyticsNumber>);
+
 TEST_F(BridgeTest, AnalyticsKeepTheirOrderTypesAndCase) {
     StudioHelper::LogEvent("too_early", "");
     StartHandlers();
     StudioHelper::LogEvent("Mixed", "Say \"Hi\"");
     StudioHelper::AnalyticsLevelStart(12, 0, "MP5", 3);
     StudioHelper::AnalyticsLevelComplete(true, 12, 95, "VeryHard", 3, 7);
-    StudioHelper::AnalyticsUpgradeGun("MP5", 4);
-    StudioHelper::AnalyticsMergeGear("Vest", 2, 1, 0, 9);
+    StudioHelper::AnalyticsUpgradeGun("MP5", AnalyticsText(4));
+    StudioHelper::AnalyticsMergeGear("Vest", AnalyticsText(2), AnalyticsText(1), AnalyticsText(0), AnalyticsText(9));
     StudioHelper::AnalyticsStorePurchaseFree("Crate", 15, "Normal", 2);
     StudioHelper::AnalyticsTrialAutoComplete("Drone", 1, 20);
     StudioHelper::AnalyticsReviveRV(14);
+    StudioHelper::AnalyticsWeaponSkinPurchase(AnalyticsText(Crate::Large), AnalyticsText(2));
+    StudioHelper::DayStart(AnalyticsText(3), AnalyticsText(17));
     EXPECT_THAT(
         Recorded(),
         ElementsAre(
@@ -68,7 +82,9 @@ TEST_F(BridgeTest, AnalyticsKeepTheirOrderTypesAndCase) {
             HasSubstr(
                 R"({"product_type": "Crate", "current_level": 15, "current_difficulty": "Normal", "day_count": 2})"),
             HasSubstr(R"({"boss_name": "Drone", "trialIndex": 1, "current_level": 20})"),
-            HasSubstr(R"("revive_player_rv", "params": {"current_gun_level": 14})")));
+            HasSubstr(R"("revive_player_rv", "params": {"current_gun_level": 14})"),
+            HasSubstr(R"("gun_skin_purchase", "params": {"gun_type": "Large", "skin_index": "2"})"),
+            HasSubstr(R"("day_start", "params": {"day_count": "3", "start_level": "17"})")));
 }
 
 TEST_F(BridgeTest, TheAnalyticsFileStaysWithinItsCap) {

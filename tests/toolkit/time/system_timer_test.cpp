@@ -52,6 +52,17 @@ TEST_F(SystemTimerTest, CatchesUpWithTimeSpentHiddenOrSuspended) {
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(SystemTimerTest, ACountdownOnShowFollowsTheClockAsSoonAsItIsSet) {
+    StartHourTimer();
+    RunFor(1);
+    now += 50min;
+    Frames();
+    EXPECT_NEAR(timer->GetRemainingTime(), 599, 1);
+    now += 10min;
+    Frames(2);
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(SystemTimerTest, AClockSetBackLengthensIt) {
     StartHourTimer();
     timer->DecreaseTime(3598);

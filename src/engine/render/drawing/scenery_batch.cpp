@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/render/gpu/gpu_mesh.h"
+#include "engine/render/graphics.h"
 #include "engine/render/models/model.h"
 #include "engine/render/property_set.h"
 
@@ -148,10 +149,13 @@ void SceneryBatch::Merge(DrawList& list) {
     const auto mergeable = std::stable_partition(draws.begin(), draws.end(), std::not_fn(CanMerge));
     if (std::exchange(fingerprint, now) != now) Rebuild({mergeable, draws.end()});
     draws.erase(mergeable, draws.end());
+    // On Low it is coarse however near: its bevels would otherwise appear a few metres away, in plain view, as the
+    // player runs up to a cover.
+    const bool isAlwaysCoarse = Use<Graphics>().preset == RenderPreset::Low;
     for (const MeshDraw& chunk : chunks) {
         MeshDraw& draw = draws.emplace_back(chunk);
         // Scenery is made of plain forms, which lose little more at the far detail.
-        draw.detail = std::min(list.DetailFor(draw.bounds), Detail::Coarse);
+        draw.detail = isAlwaysCoarse ? Detail::Coarse : std::min(list.DetailFor(draw.bounds), Detail::Coarse);
     }
 }
 

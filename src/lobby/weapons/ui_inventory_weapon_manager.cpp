@@ -12,6 +12,7 @@
 #include "lobby/dialogs/ui_get_missing_resource.h"
 #include "lobby/readouts/ui_stat_info.h"
 #include "lobby/shell/ui_lobby_manager.h"
+#include "lobby/weapons/card_row.h"
 #include "lobby/weapons/weapon_showcase.h"
 #include "lobby/weapons/weapon_skin_panel.h"
 #include "lobby/widgets/ui_requirement_system.h"
@@ -194,11 +195,26 @@ void UIInventoryWeaponManager::FocusOnNewlyUnlockedGun() {
 Tween UIInventoryWeaponManager::FocusOnItem(GunType type) {
     const auto card =
         std::ranges::find_if(weaponButtons, [type](const auto& item) { return item->Weapon_Data->gunType == type; });
-    const float position = InverseLerp(0, weaponButtons.size() - 1, card - weaponButtons.begin());
+    const float position = WholeCardsPosition(static_cast<int>(card - weaponButtons.begin()));
     KillTweens(weaponScrollRect);
     return Tweens().Property<float>(
         weaponScrollRect, [this] { return weaponScrollRect->HorizontalPosition(); },
         [this](float at) { weaponScrollRect->SetHorizontalPosition(at); }, position, 0.7f);
+}
+
+float UIInventoryWeaponManager::WholeCardsPosition(int index) const {
+    const Ref<UiRect> content = weaponScrollRect->Content();
+    content->RebuildLayout();
+    const float start = content->Area().min.x;
+    std::vector<CardSpan> cards;
+    for (const auto& card : weaponButtons) {
+        const auto* rect = UiRect::From(card->GetTransform().Get());
+        const float left = rect->LocalPosition().x + rect->Area().min.x - start;
+        cards.push_back({left, left + rect->Width()});
+    }
+    const float range = content->Width() - weaponScrollRect->Viewport()->Width();
+    if (range <= 0) return 0;
+    return TravelShowingWholeCards(cards, index, weaponScrollRect->Viewport()->Width(), range) / range;
 }
 
 }  // namespace duskline

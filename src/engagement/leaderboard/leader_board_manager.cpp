@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/widgets/scroll_rect_focus.h"
 
 namespace duskline {
 namespace {
@@ -199,11 +200,7 @@ void LeaderBoardManager::TakePlace(int newSerial) {
 }
 
 float LeaderBoardManager::GetSnapToPositionToBringChildIntoView(Ref<Profile> child) const {
-    const Ref<UiRect> content = scrollRect->Content();
-    content->RebuildLayout();
-    const float height = child->GetTransform()->LocalPosition().y - content->Area().min.y;
-    const float halfView = scrollRect->Viewport()->Height() / 2;
-    return InverseLerp(halfView, content->Height() - halfView, height);
+    return ScrollRectFocus::WholeItemsVerticalPosition(scrollRect, UiRect::From(child->GetTransform().Get()));
 }
 
 }  // namespace duskline

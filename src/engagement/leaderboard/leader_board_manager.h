@@ -45,7 +45,7 @@ private:
     void ScrollNewPosition(int newSerial);
     void Climb(Ref<Profile> passed, int newSerial);
     void TakePlace(int newSerial);
-    /// The scroll position that puts the row in the middle, or as near as the list's ends allow.
+    /// The scroll position that puts the row near the middle, with the list's edges between rows.
     float GetSnapToPositionToBringChildIntoView(Ref<Profile> child) const;
 
     Asset<ProfileNameGenerator> profileNameGenerator;

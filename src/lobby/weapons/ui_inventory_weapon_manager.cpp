@@ -12,7 +12,6 @@
 #include "lobby/dialogs/ui_get_missing_resource.h"
 #include "lobby/readouts/ui_stat_info.h"
 #include "lobby/shell/ui_lobby_manager.h"
-#include "lobby/weapons/card_row.h"
 #include "lobby/weapons/weapon_showcase.h"
 #include "lobby/weapons/weapon_skin_panel.h"
 #include "lobby/widgets/ui_requirement_system.h"
@@ -20,6 +19,7 @@
 #include "toolkit/bridge/dv_events.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/haptics/vibration_manager.h"
+#include "toolkit/widgets/scroll_rect_focus.h"
 
 namespace duskline {
 namespace {
@@ -195,26 +195,13 @@ void UIInventoryWeaponManager::FocusOnNewlyUnlockedGun() {
 Tween UIInventoryWeaponManager::FocusOnItem(GunType type) {
     const auto card =
         std::ranges::find_if(weaponButtons, [type](const auto& item) { return item->Weapon_Data->gunType == type; });
-    const float position = WholeCardsPosition(static_cast<int>(card - weaponButtons.begin()));
+    // At a card's edge, so that neither a card nor its NEW tag is cut at the left.
+    const Ref<UiRect> rect = card == weaponButtons.end() ? nullptr : UiRect::From((*card)->GetTransform().Get());
+    const float position = ScrollRectFocus::WholeItemsHorizontalPosition(weaponScrollRect, rect);
     KillTweens(weaponScrollRect);
     return Tweens().Property<float>(
         weaponScrollRect, [this] { return weaponScrollRect->HorizontalPosition(); },
         [this](float at) { weaponScrollRect->SetHorizontalPosition(at); }, position, 0.7f);
-}
-
-float UIInventoryWeaponManager::WholeCardsPosition(int index) const {
-    const Ref<UiRect> content = weaponScrollRect->Content();
-    content->RebuildLayout();
-    const float start = content->Area().min.x;
-    std::vector<CardSpan> cards;
-    for (const auto& card : weaponButtons) {
-        const auto* rect = UiRect::From(card->GetTransform().Get());
-        const float left = rect->LocalPosition().x + rect->Area().min.x - start;
-        cards.push_back({left, left + rect->Width()});
-    }
-    const float range = content->Width() - weaponScrollRect->Viewport()->Width();
-    if (range <= 0) return 0;
-    return TravelShowingWholeCards(cards, index, weaponScrollRect->Viewport()->Width(), range) / range;
 }
 
 }  // namespace duskline

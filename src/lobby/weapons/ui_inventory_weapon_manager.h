@@ -39,8 +39,6 @@ private:
 
     void FocusOnNewlyUnlockedGun();
     Tween FocusOnItem(GunType type);
-    /// The scroll position that shows that card whole and cuts no card at the row's left edge.
-    float WholeCardsPosition(int index) const;
 
     Ref<TabWindow> weaponTabWindow;
     Ref<WeaponShowcase> showcase;

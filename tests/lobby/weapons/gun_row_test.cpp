@@ -6,40 +6,10 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_system.h"
 #include "lobby/shell/ui_lobby_manager.h"
-#include "lobby/weapons/card_row.h"
 #include "support/game_test.h"
 
 namespace duskline {
 namespace {
-
-// Three cards of 100 with 20 between them and a margin of 10: the row is 340 long.
-constexpr CardSpan threeCards[] = {{10, 110}, {130, 230}, {250, 350}};
-// Ten such cards, 1190 long, seen through a view of 250 (two cards and a half).
-std::vector<CardSpan> TenCards() {
-    std::vector<CardSpan> cards;
-    for (int i = 0; i < 10; ++i) cards.push_back({10 + 120.0f * i, 110 + 120.0f * i});
-    return cards;
-}
-
-TEST(GunRow, RestsAtACardsEdgeWithTheTargetWhole) {
-    const std::vector<CardSpan> ten = TenCards();
-    struct Case {
-        int target;
-        float expected;
-    };
-    // The view begins just past a card, where it shows the target nearest its middle; the last card is shown at the
-    // row's end, where the view cannot begin between cards.
-    for (const auto [target, expected] : {Case{0, 0}, Case{1, 0}, Case{4, 470}, Case{8, 830}, Case{9, 940}}) {
-        EXPECT_FLOAT_EQ(TravelShowingWholeCards(ten, target, 250, 1190 - 250), expected) << target;
-    }
-}
-
-TEST(GunRow, AShortRowOrAViewNarrowerThanACardStillShowsTheTarget) {
-    EXPECT_EQ(TravelShowingWholeCards(threeCards, 2, 400, 340 - 400), 0);
-    // No edge shows the whole of a card in a view of 80: the card is put in the middle.
-    EXPECT_FLOAT_EQ(TravelShowingWholeCards(threeCards, 1, 80, 340 - 80), 140);
-    EXPECT_EQ(TravelShowingWholeCards({}, 0, 80, 100), 0);
-}
 
 class GunRowPage : public GameTest {
 protected:

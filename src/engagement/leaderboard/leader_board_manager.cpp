@@ -116,8 +116,13 @@ void LeaderBoardManager::ShowStanding() {
     Show(0, false, {});
 }
 
+void LeaderBoardManager::RefreshShown() {
+    if (isShown) ShowStanding();
+}
+
 void LeaderBoardManager::Show(int star, bool afterLevel, Callback<> endCallBack) {
     climb.Complete();
+    isShown = true;
     OnEndCallBack = std::move(endCallBack);
     ApplyProfile();
     PlayerProfile& mine = Standing();

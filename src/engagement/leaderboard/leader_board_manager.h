@@ -31,6 +31,10 @@ public:
     void ShowLeaderBoard(int star, Callback<> endCallBack = {});
     /// The standing as it is: looking at it moves nothing.
     void ShowStanding();
+    /// Shows the standing again if the rows are on screen, as after a league has ended under them.
+    void RefreshShown();
+    /// The rows have left the screen.
+    void Hide() { isShown = false; }
 
 private:
     void Describe(Fields& fields) override;
@@ -62,6 +66,7 @@ private:
     Ref<Profile> myProfileItem;
     Callback<> OnEndCallBack;
     Tween climb;
+    bool isShown = false;
 };
 
 }  // namespace duskline

@@ -37,6 +37,11 @@ protected:
         RunFor(1);
     }
 
+    template <class T>
+    static Ref<T> Find() {
+        return Scenes::FindObject("Lobby")->GetInChildren<T>(Search::IncludeInactive);
+    }
+
     void Tap(const std::string& path) {
         InputFeed::Press(Use<UiSystem>().VisibleCentre(Scenes::FindObject(path)->Get<UiRect>()).value());
         Frames();
@@ -71,6 +76,24 @@ TEST_P(EveryRank, ShowsOnlyWholeRowsWithThePlayersAmongThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRank, testing::Values(1600, 600, 2));
+
+// Its countdown ends the period too, and the rows give way to the new rank there and then.
+TEST_F(LeaderboardPanel, LeftOpenThroughTheEndOfALeagueShowsTheNewRank) {
+    Preferences::SetString("league_end_time", FormatDateTime(now + std::chrono::seconds(20)));
+    OpenLobby(600);
+    OpenLeaderboard();
+    ASSERT_THAT(Rows().first, testing::Contains(600));
+    const auto texts = [] {
+        std::vector<std::string> shown;
+        for (const auto& text : Use<UiSystem>().VisibleTexts()) shown.push_back(text.text);
+        return shown;
+    };
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::count(texts(), "LEAGUE ENDED"); }, 25));
+    RunFor(5);
+    const int rank = Find<LeaderBoardManager>()->MyProfile().serial;
+    EXPECT_THAT(Rows().first, testing::AllOf(testing::Contains(rank), testing::Not(testing::Contains(600))));
+    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("23H 59M")));
+}
 
 }  // namespace
 }  // namespace duskline

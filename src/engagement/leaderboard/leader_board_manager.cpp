@@ -152,7 +152,21 @@ void LeaderBoardManager::SetUpLeaderBoardProfile() {
         if (isMine) myProfileItem = generatedProfile[i];
         rank = rank > 1 ? rank - 1 : startSerial;
     }
+    FitWholeRows();
     scrollRect->SetVerticalPosition(GetSnapToPositionToBringChildIntoView(myProfileItem));
+}
+
+void LeaderBoardManager::FitWholeRows() {
+    const Ref<UiRect> content = scrollRect->Content();
+    if (content->ChildCount() < 2) return;
+    content->RebuildLayout();
+    const auto* first = UiRect::From(content->Child(0).Get());
+    const auto* second = UiRect::From(content->Child(1).Get());
+    const float stride = first->LocalPosition().y - second->LocalPosition().y;
+    const float gap = stride - first->Height();
+    const float room = scrollRect->GetRect()->Height();
+    if (stride <= 0 || room <= stride) return;
+    scrollRect->Viewport()->SetHeight(std::floor((room - gap) / stride) * stride + gap);
 }
 
 void LeaderBoardManager::ScrollNewPosition(int newSerial) {

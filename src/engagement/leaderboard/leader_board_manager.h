@@ -46,6 +46,9 @@ private:
     void ApplyProfile();
     void Show(int star, bool afterLevel, Callback<> endCallBack);
     void SetUpLeaderBoardProfile();
+    /// Makes the list's window as tall as the most whole rows and their gaps that fit, so that none shows in part
+    /// whatever the height of the screen that holds it.
+    void FitWholeRows();
     void ScrollNewPosition(int newSerial);
     void Climb(Ref<Profile> passed, int newSerial);
     void TakePlace(int newSerial);

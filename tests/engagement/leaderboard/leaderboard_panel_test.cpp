@@ -77,6 +77,21 @@ TEST_P(EveryRank, ShowsOnlyWholeRowsWithThePlayersAmongThem) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryRank, testing::Values(1600, 600, 2));
 
+// The list after a level stands on a screen of any height.
+TEST_F(LeaderboardPanel, ABoardOfAnyHeightShowsOnlyWholeRows) {
+    for (const int height : {640, 800, 1111}) {
+        const auto board = Spawn<LeaderBoardManager>(
+            Format("{{from: ui/canvas, children: [{{from: leaderboard/board, with: {{size: [880, {}]}}}}]}}", height));
+        board->ShowStanding();
+        Frames();
+        const auto [shown, cut] = Rows();
+        EXPECT_THAT(cut, testing::IsEmpty()) << height;
+        EXPECT_THAT(shown, testing::Contains(board->MyProfile().serial)) << height;
+        board->GetObject()->GetTransform()->Parent()->GetObject()->DestroyObject();
+        Frames();
+    }
+}
+
 // Its countdown ends the period too, and the rows give way to the new rank there and then.
 TEST_F(LeaderboardPanel, LeftOpenThroughTheEndOfALeagueShowsTheNewRank) {
     Preferences::SetString("league_end_time", FormatDateTime(now + std::chrono::seconds(20)));

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "toolkit/audio/audio_manager.h"
+#include "toolkit/widgets/scroll_rect_focus.h"
 
 namespace duskline {
 namespace {
@@ -115,8 +116,13 @@ void LeaderBoardManager::ShowStanding() {
     Show(0, false, {});
 }
 
+void LeaderBoardManager::RefreshShown() {
+    if (isShown) ShowStanding();
+}
+
 void LeaderBoardManager::Show(int star, bool afterLevel, Callback<> endCallBack) {
     climb.Complete();
+    isShown = true;
     OnEndCallBack = std::move(endCallBack);
     ApplyProfile();
     PlayerProfile& mine = Standing();
@@ -146,7 +152,21 @@ void LeaderBoardManager::SetUpLeaderBoardProfile() {
         if (isMine) myProfileItem = generatedProfile[i];
         rank = rank > 1 ? rank - 1 : startSerial;
     }
+    FitWholeRows();
     scrollRect->SetVerticalPosition(GetSnapToPositionToBringChildIntoView(myProfileItem));
+}
+
+void LeaderBoardManager::FitWholeRows() {
+    const Ref<UiRect> content = scrollRect->Content();
+    if (content->ChildCount() < 2) return;
+    content->RebuildLayout();
+    const auto* first = UiRect::From(content->Child(0).Get());
+    const auto* second = UiRect::From(content->Child(1).Get());
+    const float stride = first->LocalPosition().y - second->LocalPosition().y;
+    const float gap = stride - first->Height();
+    const float room = scrollRect->GetRect()->Height();
+    if (stride <= 0 || room <= stride) return;
+    scrollRect->Viewport()->SetHeight(std::floor((room - gap) / stride) * stride + gap);
 }
 
 void LeaderBoardManager::ScrollNewPosition(int newSerial) {
@@ -199,11 +219,7 @@ void LeaderBoardManager::TakePlace(int newSerial) {
 }
 
 float LeaderBoardManager::GetSnapToPositionToBringChildIntoView(Ref<Profile> child) const {
-    const Ref<UiRect> content = scrollRect->Content();
-    content->RebuildLayout();
-    const float height = child->GetTransform()->LocalPosition().y - content->Area().min.y;
-    const float halfView = scrollRect->Viewport()->Height() / 2;
-    return InverseLerp(halfView, content->Height() - halfView, height);
+    return ScrollRectFocus::WholeItemsVerticalPosition(scrollRect, UiRect::From(child->GetTransform().Get()));
 }
 
 }  // namespace duskline

@@ -31,6 +31,10 @@ public:
     void ShowLeaderBoard(int star, Callback<> endCallBack = {});
     /// The standing as it is: looking at it moves nothing.
     void ShowStanding();
+    /// Shows the standing again if the rows are on screen, as after a league has ended under them.
+    void RefreshShown();
+    /// The rows have left the screen.
+    void Hide() { isShown = false; }
 
 private:
     void Describe(Fields& fields) override;
@@ -42,10 +46,13 @@ private:
     void ApplyProfile();
     void Show(int star, bool afterLevel, Callback<> endCallBack);
     void SetUpLeaderBoardProfile();
+    /// Makes the list's window as tall as the most whole rows and their gaps that fit, so that none shows in part
+    /// whatever the height of the screen that holds it.
+    void FitWholeRows();
     void ScrollNewPosition(int newSerial);
     void Climb(Ref<Profile> passed, int newSerial);
     void TakePlace(int newSerial);
-    /// The scroll position that puts the row in the middle, or as near as the list's ends allow.
+    /// The scroll position that puts the row near the middle, with the list's edges between rows.
     float GetSnapToPositionToBringChildIntoView(Ref<Profile> child) const;
 
     Asset<ProfileNameGenerator> profileNameGenerator;
@@ -62,6 +69,7 @@ private:
     Ref<Profile> myProfileItem;
     Callback<> OnEndCallBack;
     Tween climb;
+    bool isShown = false;
 };
 
 }  // namespace duskline

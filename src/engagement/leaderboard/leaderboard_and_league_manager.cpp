@@ -32,6 +32,11 @@ void LeaderboardAndLeagueManager::ShowStandings() {
     Open(LeaderboardCanvasGroup, [this] { leaderBoardManager->ShowStanding(); });
 }
 
+void LeaderboardAndLeagueManager::HideLeaderboard() {
+    leaderBoardManager->Hide();
+    Close(LeaderboardCanvasGroup);
+}
+
 void LeaderboardAndLeagueManager::HideLeaguePanel() {
     leagueSystem->HideLeague();
     Close(LeaguePanelCanvasGroup);

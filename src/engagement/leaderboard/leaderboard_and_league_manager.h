@@ -17,7 +17,7 @@ public:
     void ShowLeaderboard(int starCount, Callback<> endCallback);
     void ShowLeague();
     void ShowProfileMenu();
-    void HideLeaderboard() { Close(LeaderboardCanvasGroup); }
+    void HideLeaderboard();
     void HideLeaguePanel();
     void HideProfileMenu();
 

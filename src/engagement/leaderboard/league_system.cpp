@@ -77,6 +77,7 @@ void LeagueSystem::OnTimeFinished() {
     AfterRealTime(endShownSeconds, [this] {
         timer->StartTimer();
         if (isPanelShown) ShowLeague();
+        leaderBoardManager->RefreshShown();
     });
 }
 

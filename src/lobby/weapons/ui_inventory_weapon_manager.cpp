@@ -19,6 +19,7 @@
 #include "toolkit/bridge/dv_events.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/haptics/vibration_manager.h"
+#include "toolkit/widgets/scroll_rect_focus.h"
 
 namespace duskline {
 namespace {
@@ -194,7 +195,9 @@ void UIInventoryWeaponManager::FocusOnNewlyUnlockedGun() {
 Tween UIInventoryWeaponManager::FocusOnItem(GunType type) {
     const auto card =
         std::ranges::find_if(weaponButtons, [type](const auto& item) { return item->Weapon_Data->gunType == type; });
-    const float position = InverseLerp(0, weaponButtons.size() - 1, card - weaponButtons.begin());
+    // At a card's edge, so that neither a card nor its NEW tag is cut at the left.
+    const Ref<UiRect> rect = card == weaponButtons.end() ? nullptr : UiRect::From((*card)->GetTransform().Get());
+    const float position = ScrollRectFocus::WholeItemsHorizontalPosition(weaponScrollRect, rect);
     KillTweens(weaponScrollRect);
     return Tweens().Property<float>(
         weaponScrollRect, [this] { return weaponScrollRect->HorizontalPosition(); },

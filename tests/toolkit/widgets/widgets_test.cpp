@@ -13,6 +13,60 @@ namespace {
 
 using WidgetsTest = EngineTest;
 
+// Three items of 100 with 20 between them and a margin of 10: the list is 340 long.
+constexpr ItemSpan threeItems[] = {{10, 110}, {130, 230}, {250, 350}};
+// Ten such items, 1190 long, seen through a view of 250 (two items and a half).
+std::vector<ItemSpan> TenItems() {
+    std::vector<ItemSpan> items;
+    for (int i = 0; i < 10; ++i) items.push_back({10 + 120.0f * i, 110 + 120.0f * i});
+    return items;
+}
+
+TEST(WholeItems, RestAtAnItemsEdgeWithTheTargetWhole) {
+    const std::vector<ItemSpan> ten = TenItems();
+    struct Case {
+        int target;
+        float expected;
+    };
+    // The view begins just past an item, where it shows the target nearest its middle; the last item is shown at the
+    // list's end, where the view cannot begin between items.
+    for (const auto [target, expected] : {Case{0, 0}, Case{1, 0}, Case{4, 470}, Case{8, 830}, Case{9, 940}}) {
+        EXPECT_FLOAT_EQ(ScrollRectFocus::TravelShowingWholeItems(ten, target, 250, 1190 - 250), expected) << target;
+    }
+}
+
+TEST(WholeItems, AShortListOrAViewShorterThanAnItemStillShowsTheTarget) {
+    EXPECT_EQ(ScrollRectFocus::TravelShowingWholeItems(threeItems, 2, 400, 340 - 400), 0);
+    // No edge shows the whole of an item in a view of 80: the item is put in the middle.
+    EXPECT_FLOAT_EQ(ScrollRectFocus::TravelShowingWholeItems(threeItems, 1, 80, 340 - 80), 140);
+    EXPECT_EQ(ScrollRectFocus::TravelShowingWholeItems({}, 0, 80, 100), 0);
+}
+
+// A view as tall as three rows and their gaps shows only whole rows, wherever the row it is brought to lies.
+TEST_F(WidgetsTest, AListBroughtToARowShowsOnlyWholeRows) {
+    const auto view = Spawn<UiScrollView>(R"(from: ui/canvas
+children:
+  - from: ui/scroll_view
+    with: {anchor: Center, size: [400, 400], spacing: 10, padding: 10}
+    override:
+      Content: {children: [{UiRect: {size: 120}, copies: 10}]})");
+    Frames();
+    const Rect shown = view->Viewport()->ScreenArea();
+    const auto holds = [&](const Rect& area) {
+        return area.min.y >= shown.min.y - 0.5f && area.Max().y <= shown.Max().y + 0.5f;
+    };
+    for (const int target : {0, 1, 5, 8, 9}) {
+        const Ref<UiRect> row = UiRect::From(view->Content()->Child(target).Get());
+        view->SetVerticalPosition(ScrollRectFocus::WholeItemsVerticalPosition(view, row));
+        EXPECT_TRUE(holds(row->ScreenArea())) << target;
+        for (const Ref<Transform>& other : view->Content()->Children()) {
+            const Rect area = UiRect::From(other.Get())->ScreenArea();
+            const bool seen = area.Max().y > shown.min.y + 0.5f && area.min.y < shown.Max().y - 0.5f;
+            EXPECT_TRUE(!seen || holds(area)) << target << " cuts " << other->SiblingIndex();
+        }
+    }
+}
+
 TEST_F(WidgetsTest, SpawnedIconsReportOnceAndLeaveNothingBehind) {
     const auto spawner = Spawn<UIItemSpawner>("{from: ui/canvas, UIItemSpawner: {holder: .}}");
     int completions = 0;

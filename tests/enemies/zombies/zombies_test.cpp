@@ -64,6 +64,8 @@ protected:
         zombie->OnDamage(damage, zone, axis::forward, zombie->CenterTransform->Position());
     }
     static void Kill(Zombie zombie) { Hit(zombie, zombie->health); }
+    /// Each of a walker's five limbs holds a fifth of its health, so a third of what it has left takes a leg off.
+    static void HitLegHard(Zombie zombie) { Hit(zombie, zombie->health / 3, DamageType::LeftLeg); }
 
     struct : Owner {
     } listener;
@@ -173,7 +175,7 @@ TEST_F(ZombieTest, ALostLegMakesACrawlerThatStillArrives) {
     EXPECT_TRUE(Has(zombie, "LeftShin"));
 
     TheZone().isZombieCrawlingAvailable = true;
-    Hit(zombie, 6, DamageType::LeftLeg);
+    HitLegHard(zombie);
     EXPECT_FALSE(Has(zombie, "LeftShin"));
     ASSERT_TRUE(AwaitStrike());
     EXPECT_LT(zombie->CenterTransform->Position().y, 0.6f);
@@ -214,7 +216,7 @@ TEST_F(ZombieTest, PlacedAndLyingOnesJoinWithTheFirstWaveAndAreCounted) {
     const Zombie riser = EnemyManager::instance->spawnedDeathEnemies.at(0);
     const Zombie maimed = EnemyManager::instance->spawnedDeathEnemies.at(1);
     ASSERT_TRUE(RunUntil([&] { return maimed->GetInChildren<Animator>()->StateName(2) == "GettingUp"; }));
-    Hit(maimed, 6, DamageType::LeftLeg);
+    HitLegHard(maimed);
     ASSERT_TRUE(AwaitStrike());
     RunFor(4);
     EXPECT_GT(riser->CenterTransform->Position().y, 0.8f);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -29,10 +30,24 @@ struct LaunchOptions {
     bool debug = false;
 };
 
+/// Where the desktop keeps programs' data, or empty when there is no home folder. It is only named here: the save
+/// makes it, so that asking for the help leaves nothing behind.
 std::filesystem::path UserDataFolder(const GameIdentity& game) {
-    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", ToLower(game.title).c_str()), SDL_free);
-    if (!path) throw std::runtime_error("there is no folder to save in; name one with --data");
-    return path.get();
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base;
+    if (dataHome && *dataHome)
+        base = dataHome;
+    else if (home && *home)
+        base = std::filesystem::path(home) / ".local/share";
+    return base.empty() ? base : base / ToLower(game.title);
+}
+
+std::filesystem::path DataFolder(const GameIdentity& game, const LaunchOptions& options) {
+    if (!options.dataFolder.empty()) return options.dataFolder;
+    const std::filesystem::path folder = UserDataFolder(game);
+    if (folder.empty()) throw std::runtime_error("there is no folder to save in; name one with --data");
+    return folder;
 }
 
 void RunFrames(Window& window, Runtime& runtime) {
@@ -48,11 +63,10 @@ void RunFrames(Window& window, Runtime& runtime) {
 
 void Play(const GameIdentity& game, const LaunchOptions& options) {
     Window window(game.title, options.size);
-    Runtime runtime(
-        {.dataFolder = options.dataFolder.empty() ? UserDataFolder(game) : std::filesystem::path(options.dataFolder),
-         .seed = std::random_device()(),
-         .screenSize = window.PixelSize(),
-         .debug = options.debug});
+    Runtime runtime({.dataFolder = DataFolder(game, options),
+                     .seed = std::random_device()(),
+                     .screenSize = window.PixelSize(),
+                     .debug = options.debug});
     Device::SetRating(options.quality ? TypicalDevice(*options.quality) : MeasureDevice());
     window.ServeDevice();
     Use<Mixer>().Connect(Speaker::OpenDevice());
@@ -67,7 +81,11 @@ int RunGame(const GameIdentity& game, int argc, char** argv) {
     LaunchOptions options;
     CommandLine commandLine(game.title + ": drag to aim, hold to fire, let go to take cover.");
     commandLine.AddVersion(game.title + " " + game.version);
-    commandLine.AddText("--data", "DIR", options.dataFolder, "Where progress is kept (default: your data folder)");
+    // The folder itself, so that a player who wants to start again knows what to delete.
+    const std::filesystem::path userFolder = UserDataFolder(game);
+    commandLine.AddText(
+        "--data", "DIR", options.dataFolder,
+        Format("Where progress is kept (default: {})", userFolder.empty() ? "none; give one" : userFolder.string()));
     commandLine.AddSize(options.size, "The window's size (default: portrait, fitted to the display)");
     commandLine.AddQuality(options.quality, "Picture quality (default: what suits this machine)");
     commandLine.AddFlag("--debug", options.debug, "Show the debug console's button");

@@ -1,9 +1,9 @@
 // The vertex of a model, and how it gets into the world. Included by vertex stages.
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+layout(location = 1) in vec4 aNormal;  // w: the shade baked into still scenery, from the sky
 layout(location = 2) in vec4 aColor;  // alpha is glow
 layout(location = 3) in vec4 aSkin;   // two bones, the second's weight, shine; 0 to 255
-layout(location = 4) in vec3 aHull;   // the normal with creases smoothed over
+layout(location = 4) in vec4 aHull;    // the normal with creases smoothed over; w: baked shade from the sun
 
 #ifdef SKINNED
 uniform vec4 uBones[123];  // three rows a bone

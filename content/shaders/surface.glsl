@@ -33,22 +33,27 @@ uniform vec3 uAmbientGround;
 uniform vec3 uRimColor;
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
+uniform vec2 uBaked;  // the light probes' share of the sky and of the sun, for what is not still scenery
 
 void main() {
     mat4 toWorld = ToWorld();
     vec3 position = (toWorld * vec4(aPosition, 1)).xyz;
-    vec3 normal = WorldDirection(toWorld, aNormal);
+    vec3 normal = WorldDirection(toWorld, aNormal.xyz);
     vec3 toEye = normalize(uEye - position);
     vec3 albedo = aColor.rgb * _Color.rgb * _Tint.rgb;
     float glow = aColor.a * _Glow * (1.0 - _Pulse * (0.5 + 0.5 * sin(ShaderTime * 62.832 + position.y * 2.0)));
     float shine = aSkin.w / 255.0;
 
-    // The side term keeps two shaded walls of one building apart.
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5) * (1.0 + 0.2 * normal.x - 0.1 * normal.z);
-    vec3 sun = uSunColor * clamp(dot(normal, uToSun) * 0.92 + 0.08, 0.0, 1.0);
+    // Baked light: how much of the sky and of the sun reaches this place past the scenery around it.
+    vec2 baked = uBaked * (1.0 - vec2(aNormal.w, aHull.w));
+    // The side term keeps two shaded walls of one building apart. Light thrown back from the walls around keeps an
+    // enclosed place from going black.
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5) * (1.0 + 0.2 * normal.x - 0.1 * normal.z) *
+                   (0.3 + 0.7 * baked.x);
+    vec3 sun = uSunColor * clamp(dot(normal, uToSun) * 0.92 + 0.08, 0.0, 1.0) * baked.y;
     float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     vec3 rim = uRimColor * edge * edge * edge * (1.0 - normal.y * normal.y * normal.y * normal.y) * (0.25 + albedo * 0.5);
-    vec3 mirrored = uAmbientSky * shine * 0.3 * smoothstep(-0.2, 0.8, reflect(-toEye, normal).y);
+    vec3 mirrored = uAmbientSky * baked.x * shine * 0.3 * smoothstep(-0.2, 0.8, reflect(-toEye, normal).y);
     vec3 highlight = sun * shine * 0.5 * pow(max(dot(normal, normalize(uToSun + toEye)), 0.0), 14.0);
     vec3 added = rim + mirrored + _EmissionColor.rgb;
     vec3 glowing = albedo * 1.15 + _EmissionColor.rgb;

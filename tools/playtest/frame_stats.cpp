@@ -6,6 +6,7 @@
 
 #include "engine/core/json.h"
 #include "engine/engine.h"
+#include "engine/render/baked_light.h"
 #include "playtest/stored_json.h"
 
 namespace duskline {
@@ -57,6 +58,7 @@ std::string FrameStats::ToJson() const {
                        {"draw_calls_max", std::to_string(most.calls)},
                        {"triangles_max", std::to_string(most.triangles)},
                        {"objects", std::to_string(Scenes::ObjectCount())},
+                       {"light_maps", std::to_string(Use<BakedLight>().Count())},
                        {"rss_mb", Format("{:.1f}", ResidentMegabytes())},
                        {"state_hash", JsonString(Format("{:016x}", StateHash()))}});
 }

@@ -41,6 +41,7 @@ void AddOptions(CLI::App& app, StudioOptions& options) {
     app.add_option("--detail", options.detail, "full, coarse or far: models as they are seen from afar")
         ->transform(CLI::CheckedTransformer(details));
     app.add_flag("--time", options.timed, "Also measures how long a frame takes to draw");
+    app.add_flag("--no-light-maps", options.withoutLightMaps, "Shows a level without the light baked into it");
 }
 
 }  // namespace

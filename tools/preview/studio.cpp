@@ -7,6 +7,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/content/content_files.h"
+#include "engine/render/baked_light.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/light.h"
@@ -70,6 +71,7 @@ Studio::Studio(StudioOptions given) : options(std::move(given)) {
     constexpr float anything = 1e-9f;
     Use<Graphics>().coarsePixel = options.detail >= Detail::Coarse ? anything : 0;
     Use<Graphics>().farPixel = options.detail == Detail::Far ? anything : 0;
+    Use<BakedLight>().Show(!options.withoutLightMaps);
 }
 
 void Studio::Shoot(const std::string& subject, std::vector<Picture>& pictures) {

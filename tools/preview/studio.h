@@ -24,6 +24,8 @@ struct StudioOptions {
     /// Draws every model as it is seen from that far.
     Detail detail = Detail::Full;
     bool timed = false;
+    /// Shows still scenery and figures without their baked light.
+    bool withoutLightMaps = false;
 };
 
 /// Puts one subject at a time on a lit stage, and takes its pictures.

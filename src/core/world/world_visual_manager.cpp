@@ -26,6 +26,7 @@ void WorldVisualManager::OnStart() {
 
 void WorldVisualManager::OnDestroy() {
     StopAmbience();
+    WorldVisualData::RemoveLightMap();
     CurrentWorldVisualData = nullptr;
 }
 
@@ -48,6 +49,7 @@ void WorldVisualManager::OnUpdateData() {
         return Log::Error(Format("No visual data of type {} was found", EnumName(CurrentWorldVisualType)));
     }
     CurrentWorldVisualData->OnValueChange();
+    StartRoutine(CurrentWorldVisualData->DelayedLoadLightMap());
     OnWorldVisualUpdateEvent.Raise(*CurrentWorldVisualData);
 }
 

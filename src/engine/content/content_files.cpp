@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,15 @@ namespace fs = std::filesystem;
 
 ContentFiles::ContentFiles() : folders(Runtime::Current().Settings().contentFolders) {
     if (folders.empty()) folders.push_back(DefaultFolder());
+    // What the build makes from the content, such as baked light, comes after all that is written by hand.
+    const fs::path made = MadeFolder();
+    std::error_code ignored;
+    if (fs::is_directory(made, ignored) && std::ranges::find(folders, made) == folders.end()) folders.push_back(made);
+}
+
+fs::path ContentFiles::MadeFolder() {
+    std::error_code ignored;
+    return (fs::read_symlink("/proc/self/exe", ignored).parent_path() / "../content").lexically_normal();
 }
 
 fs::path ContentFiles::DefaultFolder() {

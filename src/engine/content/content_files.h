@@ -20,6 +20,9 @@ public:
 
     /// The game's own content: beside an installed program, or in the checkout that it was built from.
     static std::filesystem::path DefaultFolder();
+    /// Where the build puts the content that it makes, searched after all others; installed, that is merged into
+    /// the game's own.
+    static std::filesystem::path MadeFolder();
 
     bool Exists(const std::string& path) const;
     std::optional<std::string> Read(const std::string& path);

@@ -48,7 +48,7 @@ Vec3 Radiance(const Light& light) {
 }
 
 Lighting Lighting::OfScene() {
-    Lighting lighting{.sunColor = {}};
+    Lighting lighting{.sunColor = {}, .fromProbes = true};
     for (const Light* light : LiveList<Light>::All()) AddLight(lighting, *light);
     AddAtmosphere(lighting, Use<Graphics>().atmosphere);
     for (const ColorGrade* grade : LiveList<ColorGrade>::All()) {

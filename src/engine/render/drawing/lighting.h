@@ -37,6 +37,8 @@ struct Lighting {
     std::vector<const Light*> lamps;
     /// Laid over still scenery, when set.
     const GpuTexture* grain = nullptr;
+    /// Whether figures take the light probes' light, as in a level, and not a studio's.
+    bool fromProbes = false;
 };
 
 /// A light's colour times its intensity, in linear terms.

@@ -1,5 +1,6 @@
 #include "engine/render/drawing/mesh_painter.h"
 
+#include "engine/render/baked_light.h"
 #include "engine/render/drawing/shadow_map.h"
 #include "engine/render/gpu/gpu_program.h"
 #include "engine/render/light.h"
@@ -29,6 +30,12 @@ std::array<Vec4, 3> Packed(const Light& lamp) {
             Vec4(place->Forward(), spot ? -edge * coneScale : 1)};
 }
 
+/// Where a figure takes its light: about the height of its chest, however tall or low its box.
+Vec3 ProbePoint(const Bounds& bounds) {
+    const Vec3 centre = bounds.Centre();
+    return {centre.x, std::min(centre.y, bounds.min.y + 1.2f), centre.z};
+}
+
 }  // namespace
 
 MeshPainter::MeshPainter(const View& view, const Lighting& lighting, const ShadowMap* shadows, float opacity)
@@ -51,6 +58,10 @@ void MeshPainter::Paint(const MeshDraw& draw) const {
 
     const GpuProgram& program = material.Bind(draw.properties, defines);
     lighting.ApplyTo(program, view);
+    // Merged scenery carries its baked light in its vertices.
+    const BakedSample probe =
+        lighting.fromProbes && !draw.merged ? Use<BakedLight>().ProbeAt(ProbePoint(draw.bounds)) : BakedSample{};
+    program.Set("uBaked", Vec2(probe.sky, probe.sun));
     if (material.blend == BlendMode::Additive) program.Set("uFogColor", Vec3());
     if (shadowed) shadows->ApplyTo(program);
     program.SetArray("uLamps", lamps);

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/render/baked_light.h"
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/graphics.h"
 #include "engine/render/models/model.h"
@@ -147,7 +148,9 @@ void SceneryBatch::Merge(DrawList& list) {
     std::vector<MeshDraw>& draws = list.meshes;
     const std::size_t now = FingerprintOf(draws);
     const auto mergeable = std::stable_partition(draws.begin(), draws.end(), std::not_fn(CanMerge));
-    if (std::exchange(fingerprint, now) != now) Rebuild({mergeable, draws.end()});
+    const std::uint64_t light = Use<BakedLight>().Generation();
+    if (std::exchange(fingerprint, now) != now || std::exchange(lightGeneration, light) != light)
+        Rebuild({mergeable, draws.end()});
     draws.erase(mergeable, draws.end());
     // On Low it is coarse however near: its bevels would otherwise appear a few metres away, in plain view, as the
     // player runs up to a cover.
@@ -172,6 +175,7 @@ void SceneryBatch::Rebuild(std::span<MeshDraw> draws) {
             coarse.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
         }
         const std::vector<MeshChunk> runs = SortIntoChunks(full, coarse, chunkTriangles, merged);
+        Use<BakedLight>().LightVertices(merged.vertices);
         meshes.push_back(merged.Upload());
         for (const MeshChunk& run : runs) {
             chunks.push_back({.material = draws[0].material,

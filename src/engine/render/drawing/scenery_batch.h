@@ -37,6 +37,7 @@ private:
     void Rebuild(std::span<MeshDraw> draws);
 
     std::size_t fingerprint = 0;
+    std::uint64_t lightGeneration = 0;
     std::vector<std::unique_ptr<GpuMesh>> meshes;
     std::vector<MeshDraw> chunks;
 };

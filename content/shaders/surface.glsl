@@ -44,13 +44,18 @@ void main() {
     float glow = aColor.a * _Glow * (1.0 - _Pulse * (0.5 + 0.5 * sin(ShaderTime * 62.832 + position.y * 2.0)));
     float shine = aSkin.w / 255.0;
 
-    // Baked light: how much of the sky and of the sun reaches this place past the scenery around it.
+    // Baked light: how much of the sky and of the sun reaches this place past the scenery around it. Light thrown
+    // back from the walls around keeps an enclosed place from going black; it is squared as the light's square root
+    // is taken below, so that shade darkens in step with the sky that is hidden.
     vec2 baked = uBaked * (1.0 - vec2(aNormal.w, aHull.w));
-    // The side term keeps two shaded walls of one building apart. Light thrown back from the walls around keeps an
-    // enclosed place from going black.
+    float open = 0.25 + 0.75 * baked.x;
+    // The side term keeps two shaded walls of one building apart.
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5) * (1.0 + 0.2 * normal.x - 0.1 * normal.z) *
-                   (0.3 + 0.7 * baked.x);
-    vec3 sun = uSunColor * clamp(dot(normal, uToSun) * 0.92 + 0.08, 0.0, 1.0) * baked.y;
+                   (open * open);
+    // Creases and corners that little of the sky reaches take less of the sun too, as their surroundings would
+    // throw less of it back.
+    float crease = mix(1.0, open, 0.5);
+    vec3 sun = uSunColor * clamp(dot(normal, uToSun) * 0.92 + 0.08, 0.0, 1.0) * baked.y * (crease * crease);
     float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     vec3 rim = uRimColor * edge * edge * edge * (1.0 - normal.y * normal.y * normal.y * normal.y) * (0.25 + albedo * 0.5);
     vec3 mirrored = uAmbientSky * baked.x * shine * 0.3 * smoothstep(-0.2, 0.8, reflect(-toEye, normal).y);

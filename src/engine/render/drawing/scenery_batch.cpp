@@ -1,5 +1,7 @@
 #include "engine/render/drawing/scenery_batch.h"
 
+#include <malloc.h>
+
 #include <bit>
 
 #include "engine/render/baked_light.h"
@@ -149,8 +151,11 @@ void SceneryBatch::Merge(DrawList& list) {
     const std::size_t now = FingerprintOf(draws);
     const auto mergeable = std::stable_partition(draws.begin(), draws.end(), std::not_fn(CanMerge));
     const std::uint64_t light = Use<BakedLight>().Generation();
-    if (std::exchange(fingerprint, now) != now || std::exchange(lightGeneration, light) != light)
-        Rebuild({mergeable, draws.end()});
+    const bool lightChanged = std::exchange(lightGeneration, light) != light;
+    if (std::exchange(fingerprint, now) != now || lightChanged) Rebuild({mergeable, draws.end()});
+    // Merging anew when the light maps come into force, soon after a level starts, leaves the pages of the first
+    // merge's meshes with the allocator, which would otherwise keep them.
+    if (lightChanged) malloc_trim(0);
     draws.erase(mergeable, draws.end());
     // On Low it is coarse however near: its bevels would otherwise appear a few metres away, in plain view, as the
     // player runs up to a cover.

@@ -51,7 +51,8 @@ void DebugOptions::OnCreate() {
 
     // A level hides its surface as it starts.
     console.AddProperty<bool>(this, walkableSurfaceOption, IsWalkableSurfaceShown, ShowWalkableSurface);
-    WalkableNavMeshSurface::OnShownChangeEvent.Subscribe(this, [this](bool) { OnPropertyChanged(walkableSurfaceOption); });
+    WalkableNavMeshSurface::OnShownChangeEvent.Subscribe(this,
+                                                         [this](bool) { OnPropertyChanged(walkableSurfaceOption); });
     console.Listen(this, PropertyChangedEvent);
 }
 

@@ -91,9 +91,10 @@ NavigationSurface NavigationMesh::Surface() const {
                 const unsigned char* corners = &tile.detailTris[(detail.triBase + t) * 4];
                 for (int c = 0; c < 3; ++c) {
                     const unsigned corner = corners[c];
-                    surface.vertices.push_back(ToVector(
-                        corner < polygon.vertCount ? &tile.verts[polygon.verts[corner] * 3]
-                                                   : &tile.detailVerts[(detail.vertBase + corner - polygon.vertCount) * 3]));
+                    surface.vertices.push_back(
+                        ToVector(corner < polygon.vertCount
+                                     ? &tile.verts[polygon.verts[corner] * 3]
+                                     : &tile.detailVerts[(detail.vertBase + corner - polygon.vertCount) * 3]));
                 }
             }
         }

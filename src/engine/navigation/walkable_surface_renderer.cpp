@@ -29,8 +29,9 @@ void WalkableSurfaceRenderer::Submit(DrawList& list) {
     const Vec2 filled = ShapeArea(ParticleShape::Square).Centre();
     const Vec3 up = axis::up * lift;
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        list.AddFan(std::array<FlatVertex, 3>{
-            {{vertices[i] + up, filled, ink}, {vertices[i + 1] + up, filled, ink}, {vertices[i + 2] + up, filled, ink}}});
+        list.AddFan(std::array<FlatVertex, 3>{{{vertices[i] + up, filled, ink},
+                                               {vertices[i + 1] + up, filled, ink},
+                                               {vertices[i + 2] + up, filled, ink}}});
     }
 }
 

@@ -49,7 +49,7 @@ void DebugOptions::OnCreate() {
     console.AddValue(this, "variantIndex", variantIndex);
     console.AddOperation(this, "GetResource", [this] { GetResource(); });
 
-    // A level hides its surface as it starts.
+    // A level hides its surface as it starts, and the row then says so.
     console.AddProperty<bool>(this, walkableSurfaceOption, IsWalkableSurfaceShown, ShowWalkableSurface);
     WalkableNavMeshSurface::OnShownChangeEvent.Subscribe(this,
                                                          [this](bool) { OnPropertyChanged(walkableSurfaceOption); });

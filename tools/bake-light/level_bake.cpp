@@ -23,7 +23,7 @@ constexpr std::array probeHeights{0.5f, 1.4f, 3.2f};
 const Bounds footprint{{-12, -1, -6}, {12, 8, 28}};
 
 struct Scenery {
-    /// What casts shade: each model at the detail it is drawn at on Low.
+    /// What casts shade: each model that casts a shadow, at the detail it is drawn at on Low.
     Mesh occluders;
     /// Every vertex that merged scenery may draw, at either detail.
     Mesh vertices;
@@ -31,11 +31,14 @@ struct Scenery {
 
 Scenery GatherScenery() {
     DrawList list({});
-    for (const auto& renderer : Scenes::FindAll<MeshRenderer>(Search::IncludeInactive)) list.Collect(*renderer);
+    for (const auto& renderer : Scenes::FindAll<MeshRenderer>()) {
+        if (renderer->IsLive()) list.Collect(*renderer);
+    }
     Scenery scenery;
     for (const MeshDraw& draw : list.meshes) {
         if (!draw.isScenery || !draw.IsSolid()) continue;
-        scenery.occluders.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
+        // What casts no shadow, such as an indoor set's roof or the far skyline, hides neither the sun nor the sky.
+        if (draw.castsShadow) scenery.occluders.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
         scenery.vertices.Append(draw.model->GetMesh(), draw.matrix);
         scenery.vertices.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
     }

@@ -46,7 +46,9 @@ std::map<std::string, std::set<std::string>> NamedLightMaps() {
 int main(int argc, char** argv) try {
     std::string out;
     CommandLine commandLine("Bakes the light of every level's still scenery into the folder of made content.");
+    bool empty = false;
     commandLine.AddText("--out", "DIR", out, "The folder of made content");
+    commandLine.AddFlag("--empty", empty, "Makes only the looks' light maps, with no levels");
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
     if (out.empty()) throw std::runtime_error("--out is needed");
 
@@ -56,8 +58,9 @@ int main(int argc, char** argv) try {
     std::map<std::string, std::set<std::string>> maps = NamedLightMaps();
     for (const auto& [name, scenes] : maps) {
         const fs::path index = fs::path(out) / "lightmaps" / (name + ".yaml");
-        if (!fs::exists(index)) Store(index, IndexText({}));
+        if (empty || !fs::exists(index)) Store(index, IndexText({}));
     }
+    if (empty) return 0;
 
     // A level's own components want the game's services, which a bake has no need of: their complaints are counted.
     int complaints = 0;

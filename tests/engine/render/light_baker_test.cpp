@@ -1,5 +1,7 @@
 #include "engine/render/baking/light_baker.h"
 
+#include <map>
+
 #include "engine/render/models/model.h"
 #include "support/engine_test.h"
 
@@ -52,9 +54,25 @@ TEST_F(LightBakerTest, TheSameSceneryAndSunBakeTheSameLight) {
     EXPECT_NE(LightBaker(yard, {0, 1, -2}).OfVertices(yard), once);
 }
 
+TEST_F(LightBakerTest, GroundThatRunsOnUnderTheWallLetsNoSunThroughItToTheShadedSide) {
+    const std::vector<BakedSample> light = LightBaker(yard, toSun).OfVertices(yard);
+    // The ground's vertices by how far they lie before the wall: under it, just behind it, and before it.
+    const std::map<float, float> sunAt{{0.0f, 0.0f}, {-0.5f, 0.0f}, {1.0f, 1.0f}};
+    const auto row = [](float z) { return std::abs(z - std::round(z * 2) / 2) < 0.01f ? std::round(z * 2) / 2 : 9.0f; };
+    int checked = 0;
+    for (std::size_t i = 0; i < light.size(); ++i) {
+        const Vec3 at = yard.vertices[i].position;
+        const auto expected = sunAt.find(row(at.z));
+        if (at.y > 0.01f || std::abs(at.x) > 2 || expected == sunAt.end()) continue;
+        EXPECT_EQ(light[i].sun, expected->second) << "at z " << at.z;
+        ++checked;
+    }
+    EXPECT_GT(checked, 12);
+}
+
 TEST_F(LightBakerTest, AFacePartlyInTheSunKeepsItOnEveryCorner) {
-    // A slab whose top is one face, half of it in the wall's shadow.
-    AddFile("models/slab.yaml", "parts: [{box: [2, 0.1, 8], base: true, at: [0, 0, -2]}]");
+    // A slab behind the wall whose top is one face, half of it in the wall's shadow and half beside it.
+    AddFile("models/slab.yaml", "parts: [{box: [4, 0.1, 2], base: true, at: [3, 0, -3]}]");
     Mesh strip;
     strip.Append(Asset<Model>::Find("slab")->GetMesh(), Mat4(1));
     const std::vector<BakedSample> light = LightBaker(yard, toSun).OfVertices(strip);

@@ -20,6 +20,10 @@ constexpr float sunReach = 250;
 constexpr float sunSpread = 0.025f;
 /// Rays leave a surface this far out, so that they do not strike it.
 constexpr float lift = 0.03f;
+/// How far a point looks for the shape that it may be inside, and the sky that such a point gets: so little that the
+/// foot of a wall on its sunny side is darkened as by a contact shadow, not lit up on its shaded side.
+constexpr float buriedReach = 12;
+constexpr float buriedSky = 0.25f;
 /// The bake shares the machine with the rest of the build.
 constexpr std::size_t mostThreads = 4;
 
@@ -156,9 +160,10 @@ std::uint32_t LightBaker::Build(std::uint32_t first, std::uint32_t count, std::v
     return place;
 }
 
-template <bool anyHit>
+template <LightBaker::Hit hit>
 float LightBaker::Trace(Vec3 from, Vec3 direction, float length) const {
     if (triangles.empty()) return length;
+    bool fromBehind = false;
     const Vec3 inverse(1 / direction.x, 1 / direction.y, 1 / direction.z);
     std::array<std::uint32_t, 256> stack{};
     int depth = 0;
@@ -180,7 +185,7 @@ float LightBaker::Trace(Vec3 from, Vec3 direction, float length) const {
             const float determinant = Dot(t.edgeA, p);
             // Only a face that the ray meets from outside stops it: one that starts within a shape, as where two
             // shapes overlap, leaves it as though it had started on its surface.
-            if (determinant < 1e-12f) continue;
+            if (hit != Hit::NearestFace ? determinant < 1e-12f : std::abs(determinant) < 1e-12f) continue;
             const float inverted = 1 / determinant;
             const Vec3 s = from - t.corner;
             const float u = Dot(s, p) * inverted;
@@ -191,18 +196,27 @@ float LightBaker::Trace(Vec3 from, Vec3 direction, float length) const {
             const float distance = Dot(t.edgeB, q) * inverted;
             if (distance > 0 && distance < length) {
                 length = distance;
-                if constexpr (anyHit) return length;
+                fromBehind = determinant < 0;
+                if constexpr (hit == Hit::AnyFront) return length;
             }
         }
     }
-    return length;
+    return fromBehind ? -length : length;
+}
+
+bool LightBaker::Buried(Vec3 from) const {
+    int inside = 0;
+    for (const Vec3& direction : {axis::right, -axis::right, axis::up, -axis::up, axis::forward, -axis::forward}) {
+        if (Trace<Hit::NearestFace>(from, direction + Vec3(0.01f, 0.02f, 0.03f), buriedReach) < 0) ++inside;
+    }
+    return inside >= 4;
 }
 
 float LightBaker::Sky(Vec3 from, Vec3 normal) const {
     const auto [u, v] = Across(normal);
     float hidden = 0;
     for (const Vec3& d : SkyDirections()) {
-        const float distance = Trace<false>(from, u * d.x + v * d.y + normal * d.z, reach);
+        const float distance = Trace<Hit::NearestFront>(from, u * d.x + v * d.y + normal * d.z, reach);
         hidden += 1 - distance / reach;
     }
     return 1 - hidden / skyRays;
@@ -212,7 +226,7 @@ float LightBaker::Sun(Vec3 from) const {
     const auto [u, v] = Across(toSun);
     float open = 0;
     for (const Vec3& lean : {Vec3{}, u, -u, v, -v}) {
-        if (Trace<true>(from, Normalized(toSun + lean * sunSpread), sunReach) >= sunReach) ++open;
+        if (Trace<Hit::AnyFront>(from, Normalized(toSun + lean * sunSpread), sunReach) >= sunReach) ++open;
     }
     return open / 5;
 }
@@ -220,6 +234,9 @@ float LightBaker::Sun(Vec3 from) const {
 BakedSample LightBaker::AtSurface(Vec3 position, Vec3 normal) const {
     normal = Normalized(normal);
     const Vec3 from = position + normal * lift;
+    // A surface within another shape, such as ground that runs on under a wall, would see through that shape to
+    // the other side: it is in the shape's shade.
+    if (Buried(from)) return {buriedSky, 0};
     // A face turned from the sun gets none of it whatever stands in the way.
     return {Sky(from, normal), Dot(normal, toSun) > 0 ? Sun(from) : 1};
 }
@@ -242,30 +259,54 @@ std::vector<BakedSample> LightBaker::OfVertices(const Mesh& mesh) const {
         for (int k = 0; k < 3; ++k) sums[mesh.indices[i + k]] += sum;
     }
     // Full and coarse details share most of their vertices, and so does the light at them.
+    struct Point {
+        Vec3 position;
+        Vec3 middle;
+        Vec3 normal;
+    };
     std::unordered_map<std::uint64_t, std::size_t> known;
-    std::vector<std::pair<Vec3, Vec3>> points;
+    std::vector<Point> points;
     std::vector<std::size_t> pointOf;
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const MeshVertex& vertex = mesh.vertices[i];
         const Vec3 middle = sums[i].w > 0 ? Vec3(sums[i]) / sums[i].w : vertex.position;
-        const Vec3 at = Mix(vertex.position, middle, 0.5f);
         std::uint64_t key = 0xcbf29ce484222325U;
-        for (const float value : {at.x, at.y, at.z}) key = (key ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3U;
+        for (const Vec3& at : {vertex.position, middle}) {
+            for (int k = 0; k < 3; ++k) key = (key ^ std::bit_cast<std::uint32_t>(at[k])) * 0x100000001b3U;
+        }
         key = (key ^ std::bit_cast<std::uint32_t>(vertex.normal.bytes)) * 0x100000001b3U;
         const auto [found, isNew] = known.try_emplace(key, points.size());
-        if (isNew) points.emplace_back(at, vertex.normal.Unpacked());
+        if (isNew) points.push_back({vertex.position, middle, Normalized(vertex.normal.Unpacked())});
         pointOf.push_back(found->second);
     }
     std::vector<BakedSample> atPoints(points.size());
-    ForEach(points.size(), [&](std::size_t i) { atPoints[i] = AtSurface(points[i].first, points[i].second); });
+    std::vector<char> buriedPoints(points.size());
+    ForEach(points.size(), [&](std::size_t i) {
+        // A corner takes the light where it stands, so that faces side by side meet without a seam; one that lies
+        // within another shape, such as a floor's under a wall, takes it from nearer the middle of its faces.
+        const Point& point = points[i];
+        for (const float inwards : {0.0f, 0.3f, 0.6f, 0.9f}) {
+            const Vec3 at = Mix(point.position, point.middle, inwards);
+            if (Buried(at + point.normal * lift)) continue;
+            atPoints[i] = AtSurface(at, point.normal);
+            return;
+        }
+        buriedPoints[i] = true;
+        atPoints[i] = {buriedSky, 0};
+    });
     std::vector<BakedSample> light;
     for (const std::size_t point : pointOf) light.push_back(atPoints[point]);
-    // A face keeps the sun on every corner unless none of them sees it.
-    std::vector<float> sun(mesh.vertices.size(), 0);
+    // A face keeps the sun on every corner unless none of them sees it; but a corner inside another shape stays in
+    // its shade, so that no light spreads from there to the far side of the shape.
+    std::vector<float> sun;
+    for (const BakedSample& each : light) sun.push_back(each.sun);
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         float most = 0;
         for (int k = 0; k < 3; ++k) most = std::max(most, light[mesh.indices[i + k]].sun);
-        for (int k = 0; k < 3; ++k) sun[mesh.indices[i + k]] = std::max(sun[mesh.indices[i + k]], most);
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t corner = mesh.indices[i + k];
+            if (!buriedPoints[pointOf[corner]]) sun[corner] = std::max(sun[corner], most);
+        }
     }
     for (std::size_t i = 0; i < light.size(); ++i) light[i].sun = sun[i];
     return light;

@@ -51,10 +51,14 @@ private:
     };
 
     std::uint32_t Build(std::uint32_t first, std::uint32_t count, std::vector<Vec3>& centres);
-    /// The distance to the nearest triangle along the ray, or `length` when there is none closer; or with `anyHit`,
-    /// to the first found.
-    template <bool anyHit>
+    enum class Hit { NearestFront, AnyFront, NearestFace };
+    /// The distance to the nearest face along the ray that it meets from outside, or `length` when there is none
+    /// closer; `AnyFront` stops at the first found. `NearestFace` takes faces met from inside too, and gives their
+    /// distance negative.
+    template <Hit hit>
     float Trace(Vec3 from, Vec3 direction, float length) const;
+    /// Whether the point is inside a shape.
+    bool Buried(Vec3 from) const;
     float Sky(Vec3 from, Vec3 normal) const;
     float Sun(Vec3 from) const;
 

@@ -39,6 +39,7 @@ std::optional<int> ParseFlags(Flags& flags, int argc, char** argv) {
     line.AddQuality(flags.quality, "Picture quality (default: low)");
     line.AddText("--content", "DIR", state.extraContent, "Content that is searched before the game's own");
     line.AddFlag("--debug", state.debug, "Show the debug console's button");
+    line.AddFlag("--keep-going", state.keepGoing, "Go on after the game logs an error; the run still fails");
     line.AddText("--resume", "FILE", flags.resumeFile, "Used by relaunch");
     return line.Parse(argc, argv);
 }
@@ -105,7 +106,13 @@ int main(int argc, char** argv) {
     if (const auto status = ParseFlags(flags, argc, argv)) return *status;
     try {
         const RunState state = flags.resumeFile.empty() ? FirstState(flags) : TakeHandedOverState(flags.resumeFile);
-        const bool held = RunScript(state) && Log::ErrorCount() == 0;
+        if (state.keepGoing) KeepGoingAfterErrors();
+        bool held = RunScript(state);
+        if (const int errors = state.errorsBefore + Log::ErrorCount(); held && errors > 0) {
+            std::fprintf(stderr, "%s: every line held, but the game logged %d error%s\n", state.scriptName.c_str(),
+                         errors, errors == 1 ? "" : "s");
+            held = false;
+        }
         if (state.temporaryData) std::filesystem::remove_all(state.dataFolder);
         return held ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {

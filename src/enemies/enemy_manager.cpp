@@ -2,8 +2,8 @@
 
 #include "combat/damage/damage_type.h"
 #include "combat/player/player_entity.h"
-#include "core/game_flow_manager.h"
 #include "core/difficulty/difficulty_manager.h"
+#include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/graphics_quality_manager.h"
 #include "core/zones/cover_entity.h"

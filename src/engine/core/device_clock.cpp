@@ -61,7 +61,8 @@ DateParts PartsOf(DateTime time) {
     const local_days midnight = floor<days>(time);
     const auto [y, m, d] = CivilDate(midnight.time_since_epoch().count());
     const auto second = static_cast<int>(floor<seconds>(time - midnight).count());
-    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), second / 3600, second / 60 % 60, second % 60};
+    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d),
+            second / 3600,       second / 60 % 60,    second % 60};
 }
 
 std::optional<DateTime> TimeOf(const DateParts& parts) {

@@ -218,7 +218,8 @@ TEST_F(LevelFlowTest, ABossWithoutItsStatsIsLoggedAndItsZoneEndsWithoutIt) {
         std::string line;
     } cases[] = {
         {"data/boss_stats.yaml",
-         "  - bossType: Drone\n    tuning: {movementDuration: 4.5, idleDuration: 1, attackDelay: 0.45, bulletSpeed: 18}\n"},
+         "  - bossType: Drone\n    tuning: {movementDuration: 4.5, idleDuration: 1, attackDelay: 0.45, bulletSpeed: "
+         "18}\n"},
         {"data/enemy_difficulty.yaml", "  - {bossType: Drone, baseHealth: 450, damage: 1.2}\n"},
     };
     for (const auto& [file, line] : cases) {

@@ -25,6 +25,8 @@ std::optional<std::size_t> TokenAtStart(std::string_view pattern) {
 // The civil calendar by whole days from 1 January 1970, for any year that the clock can reach: the standard one
 // stops at the year 32767.
 constexpr std::int64_t daysPerEra = 146097;  // 400 years
+/// A hundred million years, well within what a count of milliseconds holds.
+constexpr std::size_t maxYearDigits = 8;
 
 bool IsLeapYear(std::int64_t y) {
     return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
@@ -82,7 +84,8 @@ std::string YearText(int y) {
 std::optional<int> ReadYear(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative) text.remove_prefix(1);
-    if (text.size() < 4 || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    if (text.size() < 4 || text.size() > maxYearDigits ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
     const int y = ParseInt(text).value_or(0);

@@ -71,8 +71,9 @@ TEST(MathTest, DatesOfAnyYearRoundTrip) {
         EXPECT_EQ(FormatDateTime(time), text);
         EXPECT_EQ(ParseDateTime(text), time) << text;
     }
-    EXPECT_FALSE(ParseDateTime("02/29/10001 00:00:00"));
-    EXPECT_FALSE(ParseDateTime("01/01/99 00:00:00"));
+    for (const char* text : {"02/29/10001 00:00:00", "01/01/99 00:00:00", "01/01/999999999 00:00:00"}) {
+        EXPECT_FALSE(ParseDateTime(text)) << text;
+    }
 }
 
 }  // namespace

@@ -31,10 +31,14 @@ check 1 'Duskline cannot run: there is no display' --data "$folder"
 touch "$folder/file"
 check 1 "Duskline cannot run: $folder/file is a file, not a folder" --data "$folder/file"
 check 1 "Duskline cannot run: $folder/file/save cannot be made: $folder/file is a file" --data "$folder/file/save"
-mkdir -m 700 "$folder/locked"
-output=$(setpriv --reuid=65534 --regid=65534 --clear-groups env -u DISPLAY "$duskline" --data "$folder/locked/save" 2>&1)
-[[ $? == 1 && $output == *"there is no permission to make $folder/locked/save"* ]] ||
-    { printf 'FAILED: a folder it may not write in\n%s\n' "$output"; failures=1; }
+# As another user, where the checkout lets one run the game.
+nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+if "${nobody[@]}" test -x "$duskline"; then
+    mkdir -m 700 "$folder/locked"
+    output=$("${nobody[@]}" env -u DISPLAY "$duskline" --data "$folder/locked/save" 2>&1)
+    [[ $? == 1 && $output == *"there is no permission to make $folder/locked/save"* ]] ||
+        { printf 'FAILED: a folder it may not write in\n%s\n' "$output"; failures=1; }
+fi
 # A full disk is told, and the game goes on, to say so in its own notice.
 output=$(trap '' XFSZ; ulimit -f 0; env -u DISPLAY "$duskline" --data "$folder/full" 2>&1)
 [[ $output == *"there is no room to write in $folder/full"*"there is no display"* ]] ||

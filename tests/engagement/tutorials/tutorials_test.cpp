@@ -3,8 +3,8 @@
 #include "economy/consumables/consumable_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/tutorials/tutorial_action_base.h"
-#include "support/combat_test.h"
 #include "engine/ui/ui_rect.h"
+#include "support/combat_test.h"
 #include "toolkit/screen/common_stuffs.h"
 
 namespace duskline {

@@ -119,7 +119,9 @@ TEST_F(CommonStuffsTest, TheSpotlightsWindowStaysOnScreenAndAroundItsTarget) {
          {0, 40},
          AlignmentType::LEFT},
         {button / 2.0f - half, {.sizeDeltaAddition = {120, 120}}, {0, 0}, AlignmentType::TOP},
-        {{0, 0}, {.sizeDeltaAddition = {3 * half.x, 100}, .padding = AlignmentType::RIGHT}, {1.5f * half.x, 0},
+        {{0, 0},
+         {.sizeDeltaAddition = {3 * half.x, 100}, .padding = AlignmentType::RIGHT},
+         {1.5f * half.x, 0},
          AlignmentType::LEFT},
     };
     const Asset<Material> mask = Asset<Material>::Find("ui/spotlight");
@@ -139,7 +141,8 @@ TEST_F(CommonStuffsTest, TheSpotlightsWindowStaysOnScreenAndAroundItsTarget) {
         EXPECT_LT(Distance(size, high - low), 0.01f) << at.x << ", " << at.y;
         // Along its side the arrow stays in line with the window as the style puts it, not as the screen cuts it.
         const Vec2 side = arrow == AlignmentType::LEFT ? Vec2(low.x, at.y + shift.y) : Vec2(at.x + shift.x, high.y);
-        const Vec2 arrowAt = (RectOf("ArrowHolder")->ScreenArea().Centre() - Screen::Size() * 0.5f) / UiCanvas::ScaleFactor();
+        const Vec2 arrowAt =
+            (RectOf("ArrowHolder")->ScreenArea().Centre() - Screen::Size() * 0.5f) / UiCanvas::ScaleFactor();
         EXPECT_LT(Distance(arrowAt, side), 0.5f) << at.x << ", " << at.y;
     }
 }

@@ -83,7 +83,8 @@ children:
         std::vector<int> cut;
         for (const Ref<Transform>& card : view->Content()->Children()) {
             const Rect area = UiRect::From(card.Get())->ScreenArea();
-            if (area.min.x < shown.min.x - 0.5f && area.Max().x > shown.min.x + 0.5f) cut.push_back(card->SiblingIndex());
+            if (area.min.x < shown.min.x - 0.5f && area.Max().x > shown.min.x + 0.5f)
+                cut.push_back(card->SiblingIndex());
         }
         return cut;
     };

@@ -3,9 +3,9 @@
 #include "core/game_flow_manager.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
+#include "playtest/command.h"
 #include "playtest/fight_bot.h"
 #include "playtest/fight_view.h"
-#include "playtest/command.h"
 #include "playtest/human_fight_bot.h"
 #include "playtest/screen_reader.h"
 

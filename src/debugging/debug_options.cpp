@@ -3,6 +3,7 @@
 #include "combat/guns/weapon_data_manager.h"
 #include "core/game_manager.h"
 #include "core/progression/level_progression_manager.h"
+#include "core/world/walkable_nav_mesh_surface.h"
 #include "economy/characters/playable_character_manager.h"
 #include "economy/resources/inventory_manager.h"
 #include "enemies/enemy_manager.h"
@@ -14,6 +15,18 @@ namespace duskline {
 namespace {
 
 constexpr int everythingUnlockedLevel = 200;
+constexpr const char* walkableSurfaceOption = "Walkable_Surface";
+
+bool IsWalkableSurfaceShown() {
+    return WalkableNavMeshSurface::Instance && WalkableNavMeshSurface::Instance->IsShown();
+}
+
+/// Outside a level there is no surface, and it stays hidden.
+void ShowWalkableSurface(bool shown) {
+    const Ref<WalkableNavMeshSurface>& surface = WalkableNavMeshSurface::Instance;
+    if (!surface) return;
+    shown ? surface->EnableNavMeshRend() : surface->DisableNavMeshRend();
+}
 
 }  // namespace
 
@@ -35,6 +48,12 @@ void DebugOptions::OnCreate() {
     console.AddValue(this, "resourceAmount", resourceAmount);
     console.AddValue(this, "variantIndex", variantIndex);
     console.AddOperation(this, "GetResource", [this] { GetResource(); });
+
+    // A level hides its surface as it starts, and the row then says so.
+    console.AddProperty<bool>(this, walkableSurfaceOption, IsWalkableSurfaceShown, ShowWalkableSurface);
+    WalkableNavMeshSurface::OnShownChangeEvent.Subscribe(this,
+                                                         [this](bool) { OnPropertyChanged(walkableSurfaceOption); });
+    console.Listen(this, PropertyChangedEvent);
 }
 
 void DebugOptions::UnlockEverything() {

@@ -17,6 +17,8 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("backdrop", backdrop);
     fields.Optional("background", background);
     fields.Optional("order", order);
+    fields.Optional("requiresOpaqueColor", requiresOpaqueColor);
+    fields.Optional("requiresDepth", requiresDepth);
     fields.Optional("main", main);
     fields.Expect(nearDistance < farDistance, "farDistance", "must lie beyond nearDistance");
 }

@@ -42,6 +42,10 @@ public:
     Color background{0.04f, 0.06f, 0.13f};
     /// Cameras are drawn in ascending order.
     int order = 0;
+    /// Whether the frame keeps a copy of the colour, and of the depth, that the solids and the sky left, for what is
+    /// drawn after them to read: FrameRenderer::OpaqueColor and OpaqueDepth.
+    bool requiresOpaqueColor = false;
+    bool requiresDepth = false;
 
 private:
     void Describe(Fields& fields) override;

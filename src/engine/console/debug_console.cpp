@@ -11,6 +11,10 @@ void DebugConsole::Add(Option option) {
     OnChangeEvent.Raise();
 }
 
+void DebugConsole::Listen(Lifetime owner, Event<std::string>& valueChanged) {
+    valueChanged.Subscribe(owner, [this](const std::string&) { OnChangeEvent.Raise(); });
+}
+
 std::vector<DebugConsole::Option> DebugConsole::Options() const {
     std::vector<Option> live = options;
     std::erase_if(live, [](const Option& option) { return !option.owner.IsAlive(); });

@@ -47,6 +47,27 @@ public:
              [&value](int by) { value = Nudged(value, by); }});
     }
 
+    /// A value that its owner keeps: `get` reads it and `set` changes it. Its owner tells of changes from elsewhere
+    /// through an event that the console listens to.
+    template <class T>
+    void AddProperty(Lifetime owner, std::string name, std::function<T()> get, std::function<void(T)> set) {
+        const auto setText = [set](const std::string& text) {
+            T value{};
+            ReadContext context;
+            Codec<T>::Read(Node::Scalar(text), value, context);
+            if (context.faults.empty()) set(value);
+            return context.faults.empty();
+        };
+        Add({owner,
+             std::move(name),
+             {},
+             [get] { return Codec<T>::Write(get()).text; },
+             setText,
+             [get, set](int by) { set(Nudged(get(), by)); }});
+    }
+    /// Shows anew the values of the options whenever the event tells, with a value's name, that one has changed.
+    void Listen(Lifetime owner, Event<std::string>& valueChanged);
+
     std::vector<Option> Options() const;
     /// Each gives false when there is no such operation or value, or the text does not suit it.
     bool Run(const std::string& name);

@@ -67,6 +67,41 @@ void NavigationMesh::Remove(int tileX, int tileZ) {
     ++revision;
 }
 
+float NavigationSurface::Area() const {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const Vec3 along = vertices[i + 1] - vertices[i], across = vertices[i + 2] - vertices[i];
+        area += std::abs(along.x * across.z - along.z * across.x) / 2;
+    }
+    return area;
+}
+
+NavigationSurface NavigationMesh::Surface() const {
+    NavigationSurface surface;
+    const dtNavMesh& built = mesh;
+    for (int i = 0; i < built.getMaxTiles(); ++i) {
+        const dtMeshTile& tile = *built.getTile(i);
+        if (!tile.header) continue;
+        for (int p = 0; p < tile.header->polyCount; ++p) {
+            const dtPoly& polygon = tile.polys[p];
+            if (polygon.getType() != DT_POLYTYPE_GROUND) continue;
+            // Every polygon has a detail mesh: its own corners, and points between them where the height departs.
+            const dtPolyDetail& detail = tile.detailMeshes[p];
+            for (unsigned t = 0; t < detail.triCount; ++t) {
+                const unsigned char* corners = &tile.detailTris[(detail.triBase + t) * 4];
+                for (int c = 0; c < 3; ++c) {
+                    const unsigned corner = corners[c];
+                    surface.vertices.push_back(
+                        ToVector(corner < polygon.vertCount
+                                     ? &tile.verts[polygon.verts[corner] * 3]
+                                     : &tile.detailVerts[(detail.vertBase + corner - polygon.vertCount) * 3]));
+                }
+            }
+        }
+    }
+    return surface;
+}
+
 std::optional<NavigationMesh::Point> NavigationMesh::Nearest(const Vec3& point, float radius) const {
     for (const float height : {std::min(radius, sameLevelHeight), radius}) {
         const Vec3 extents(radius, height, radius);

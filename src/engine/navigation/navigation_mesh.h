@@ -11,6 +11,14 @@
 
 namespace duskline {
 
+/// Walkable ground as triangles, each of three vertices of its own.
+struct NavigationSurface {
+    std::vector<Vec3> vertices;
+
+    /// In square metres, measured flat.
+    float Area() const;
+};
+
 /// The walkable polygons of the loaded scenes. Tiles are built when first needed, and again once their solids change.
 class NavigationMesh {
 public:
@@ -29,6 +37,8 @@ public:
     int Revision() const { return revision; }
     /// Counts the tiles built so far.
     int BuiltTiles() const { return builtTiles; }
+    /// All the ground of the tiles built so far.
+    NavigationSurface Surface() const;
 
 private:
     friend class Route;

@@ -25,6 +25,8 @@ public:
     /// The exact height of the ground within a step of the point; the point's own where there is none.
     static float GroundHeight(Vec3 point);
     int BuiltTiles() const { return mesh.BuiltTiles(); }
+    /// The ground built so far: round the fights and the ways between them, which is what agents walk on.
+    NavigationSurface Surface() const { return mesh.Surface(); }
     /// The enabled agents that keep some room and whose room may come within `reach` metres of the point, measured
     /// flat: all that do, and some a little further, in the order of `agents`. Distances and heights are the asker's to
     /// judge. It looks only round the point, and the list holds until the next question.

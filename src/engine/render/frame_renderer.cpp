@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/render/drawing/scene_pass.h"
+#include "engine/render/gpu/opaque_copy.h"
 #include "engine/render/live_list.h"
 
 namespace duskline {
@@ -67,13 +68,34 @@ void FrameRenderer::DrawCameras(int width, int height) {
 
     std::vector<Camera*> cameras = LiveList<Camera>::All();
     std::ranges::stable_sort(cameras, {}, &Camera::order);
+    const OpaqueCopy* copy = FitOpaqueCopy(cameras, target);
     target.Bind();
     RenderTarget::ClearColor(0, 0, 0, 1);
     for (const Camera* camera : cameras) {
         target.Bind();
-        scenePass->Draw(*camera, size, layers);
+        const bool copies = camera->requiresOpaqueColor || camera->requiresDepth;
+        scenePass->Draw(*camera, size, layers, copies ? copy : nullptr);
     }
     if (!direct) target.CopyTo(*frame);
+}
+
+const OpaqueCopy* FrameRenderer::FitOpaqueCopy(std::span<Camera* const> cameras, const RenderTarget& target) {
+    const bool color = std::ranges::any_of(cameras, &Camera::requiresOpaqueColor);
+    const bool depth = std::ranges::any_of(cameras, &Camera::requiresDepth);
+    if (!color && !depth) {
+        opaque.reset();
+    } else if (!opaque || !opaque->Is(target.Width(), target.Height(), color, depth)) {
+        opaque = std::make_unique<OpaqueCopy>(target.Width(), target.Height(), color, depth);
+    }
+    return opaque.get();
+}
+
+const GpuTexture* FrameRenderer::OpaqueColor() const {
+    return opaque ? opaque->Color() : nullptr;
+}
+
+const GpuTexture* FrameRenderer::OpaqueDepth() const {
+    return opaque ? opaque->Depth() : nullptr;
 }
 
 }  // namespace duskline

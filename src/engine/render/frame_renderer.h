@@ -12,6 +12,8 @@
 namespace duskline {
 
 class Camera;
+class OpaqueCopy;
+class GpuTexture;
 class Renderer;
 class RenderTarget;
 class ScenePass;
@@ -45,6 +47,10 @@ public:
     Picture Capture();
     /// Of the last frame drawn.
     DrawCounts Counts() const { return counts; }
+    /// What the solids and the sky of the last camera that required it left in the last frame, at the size of the 3D
+    /// picture: for the draws after them to read. Null while no camera requires it; nothing is kept then.
+    const GpuTexture* OpaqueColor() const;
+    const GpuTexture* OpaqueDepth() const;
 
     /// For a layer: draws renderers that it hosts, now, over all that is there; models get a studio's light.
     /// It leaves the scissor as it is, and changes the program, vertex array, texture and draw state.
@@ -53,11 +59,14 @@ public:
 private:
     void Draw();
     void DrawCameras(int width, int height);
+    /// Fitted to what the cameras require of the target; null when none requires anything.
+    const OpaqueCopy* FitOpaqueCopy(std::span<Camera* const> cameras, const RenderTarget& target);
 
     std::vector<Ref<DrawLayer>> layers;
     std::unique_ptr<ScenePass> scenePass;
     std::unique_ptr<RenderTarget> sceneTarget;
     std::unique_ptr<RenderTarget> frame;
+    std::unique_ptr<OpaqueCopy> opaque;
     DrawCounts counts;
 };
 

@@ -229,5 +229,33 @@ TEST_F(NavigationTest, AgentsNearAPointAreAllThoseWithinReachInTheirOrder) {
     }
 }
 
+TEST_F(NavigationTest, TheSurfaceIsTheWalkableGroundLessItsMarginsAndWhatStandsOnIt) {
+    // A deck 6 m by 4 m whose top is 2 m up, and a post on it; the ground below and the post's top are left out.
+    AddWall({20, 1, 50}, {6, 2, 4});
+    const auto post = AddWall({20, 2.5f, 50}, {1, 1, 1});
+    NavigationWorld& navigation = Use<NavigationWorld>();
+    const auto deck = [&navigation] {
+        NavigationSurface top;
+        const NavigationSurface surface = navigation.Surface();
+        for (const Vec3& vertex : surface.vertices) {
+            if (vertex.y > 1 && vertex.y < 2.5f) top.vertices.push_back(vertex);
+        }
+        EXPECT_EQ(top.vertices.size() % 3, 0);
+        for (const Vec3& vertex : top.vertices) EXPECT_NEAR(vertex.y, 2, 0.15f);
+        return top.Area();
+    };
+    EXPECT_EQ(deck(), 0);
+
+    // Edges fall on the cells of the mesh, so each may lie a cell out.
+    const float margin = 0.25f, width = 6 - 2 * margin, depth = 4 - 2 * margin, hole = 1 + 2 * margin;
+    navigation.Prepare(std::array{Vec3(20, 2, 50)});
+    const float around = deck();
+    post->SetActive(false);
+    navigation.Prepare(std::array{Vec3(20, 2, 50)});
+    const float whole = deck();
+    EXPECT_NEAR(whole, width * depth, 2 * (width + depth) * navigationCellSize);
+    EXPECT_NEAR(whole - around, hole * hole, 4 * hole * navigationCellSize);
+}
+
 }  // namespace
 }  // namespace duskline

@@ -1,6 +1,9 @@
 #include "engine/render/frame_renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/camera/camera.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -173,6 +176,52 @@ TEST_F(FrameRendererTest, DrawingTheSameFrameTwiceGivesTheSamePicture) {
     const Picture first = Use<FrameRenderer>().Capture();
     EXPECT_TRUE(first.pixels != before.pixels);
     EXPECT_TRUE(first.pixels == Use<FrameRenderer>().Capture().pixels);
+}
+
+/// The red, green and blue of a colour texture at a pixel, counted from the bottom left.
+std::array<int, 3> TexelAt(const GpuTexture& texture, int x, int y) {
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    std::array<std::uint8_t, 4> texel{};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, texel.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &reader);
+    return {texel[0], texel[1], texel[2]};
+}
+
+TEST_F(FrameRendererTest, TheSolidsColourAndDepthAreCopiedOnlyForACameraThatRequiresThem) {
+    Spawn("{position: [1.5, 0, 0], MeshRenderer: {model: cube, properties: {_EmissionColor: '#ff0000'}}}");
+    AddFile("sprites/blue.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00f"/></svg>)");
+    Spawn("{position: [-1.5, 0, -1], SpriteRenderer: {sprite: blue, size: 1}}");
+    const FrameRenderer& frames = Use<FrameRenderer>();
+    const Vec3 solid = camera->WorldToScreen({1.5f, 0, 0});
+    const Vec3 flat = camera->WorldToScreen({-1.5f, 0, -1});
+    ASSERT_EQ(ColorAt({-1.5f, 0, -1})[2], 255);
+    EXPECT_EQ(frames.OpaqueColor(), nullptr);
+    EXPECT_EQ(frames.OpaqueDepth(), nullptr);
+
+    camera->requiresOpaqueColor = true;
+    Counts();
+    ASSERT_NE(frames.OpaqueColor(), nullptr);
+    EXPECT_EQ(frames.OpaqueDepth(), nullptr);
+    EXPECT_EQ(frames.OpaqueColor()->Width(), 100);
+    // The solid is in the copy; the sprite, drawn after the solids, is not.
+    EXPECT_EQ(TexelAt(*frames.OpaqueColor(), int(solid.x), int(solid.y))[0], 255);
+    EXPECT_EQ(TexelAt(*frames.OpaqueColor(), int(flat.x), int(flat.y))[2], 0);
+
+    camera->requiresDepth = true;
+    Counts();
+    EXPECT_NE(frames.OpaqueColor(), nullptr);
+    ASSERT_NE(frames.OpaqueDepth(), nullptr);
+    EXPECT_EQ(frames.OpaqueDepth()->Height(), 100);
+
+    camera->requiresOpaqueColor = false;
+    camera->requiresDepth = false;
+    Counts();
+    EXPECT_EQ(frames.OpaqueColor(), nullptr);
+    EXPECT_EQ(frames.OpaqueDepth(), nullptr);
 }
 
 TEST_F(FrameRendererTest, AModelPictureIsFramedOnATransparentGround) {

@@ -6,6 +6,7 @@
 #include "engine/render/drawing/detail_budget.h"
 #include "engine/render/drawing/mesh_painter.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/gpu/opaque_copy.h"
 #include "engine/render/live_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
@@ -57,7 +58,8 @@ void PaintSeeThrough(const MeshPainter& painter, std::span<const MeshDraw* const
 
 }  // namespace
 
-void ScenePass::Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLayer>> layers) {
+void ScenePass::Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLayer>> layers,
+                     const OpaqueCopy* opaque) {
     View view = camera.GetView();
     view.size = size;
     DrawList list(view);
@@ -74,6 +76,7 @@ void ScenePass::Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLa
     PaintSolids(painter, seen);
     const Asset<Material>& skyMaterial = Use<Graphics>().atmosphere.sky;
     if (skyMaterial && camera.backdrop == Camera::Backdrop::Sky) sky.Paint(*skyMaterial, view, lighting);
+    if (opaque) opaque->Take();
     PaintSeeThrough(painter, seen, view);
     flats.Paint(list, lighting, DepthMode::Test);
     for (const auto& layer : layers) layer->DrawOverEffects(camera, view);

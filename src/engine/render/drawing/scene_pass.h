@@ -13,12 +13,14 @@ namespace duskline {
 
 class Camera;
 class DrawLayer;
+class OpaqueCopy;
 
 /// Draws what a camera sees into the bound target, and keeps on the graphics device what that takes.
 class ScenePass {
 public:
-    /// `size` is the target's.
-    void Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLayer>> layers);
+    /// `size` is the target's. `opaque`, when given, takes what the solids and the sky left, before the rest is drawn.
+    void Draw(const Camera& camera, Vec2 size, std::span<const Ref<DrawLayer>> layers,
+              const OpaqueCopy* opaque = nullptr);
     void DrawAlone(std::span<Renderer* const> renderers, const View& view, float opacity);
 
 private:

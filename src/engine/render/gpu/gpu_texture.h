@@ -9,7 +9,8 @@ struct Picture;
 /// A filtered two-dimensional texture. The first row of its pixels lies at v = 0.
 class GpuTexture {
 public:
-    enum class Format { Rgba, Red, ShadowDepth };
+    /// `Depth` is read unfiltered, as distances; `ShadowDepth` is compared with a distance.
+    enum class Format { Rgba, Red, ShadowDepth, Depth };
 
     /// `pixels` may be null, for a texture that is filled later.
     GpuTexture(int width, int height, Format format, const std::uint8_t* pixels = nullptr);

@@ -26,6 +26,8 @@ public:
     Picture Read() const;
 
     bool Is(int w, int h, int sampleCount) const { return w == width && h == height && sampleCount == samples; }
+    int Width() const { return width; }
+    int Height() const { return height; }
 
     /// These two clear the bound target.
     static void ClearColor(float red, float green, float blue, float alpha);

@@ -9,7 +9,7 @@ game_packages=(
     libfmt-dev libcli11-dev libgtest-dev libgmock-dev
     fonts-play fonts-league-spartan iso-flags-png-320x240
 )
-test_packages=(xvfb xauth xdotool sqlite3 clang-format clang-tidy-16)
+test_packages=(xvfb xauth xdotool x11-utils sqlite3 clang-format clang-tidy-16)
 
 # Installs those of the Debian packages that are missing. Elsewhere, CMake will name what it cannot find.
 install_packages() {

@@ -2,6 +2,7 @@
 
 #include "combat/damage/damage_type.h"
 #include "combat/player/player_entity.h"
+#include "core/difficulty/difficulty_manager.h"
 #include "core/game_flow_manager.h"
 #include "core/game_manager.h"
 #include "core/graphics_quality_manager.h"
@@ -76,13 +77,17 @@ void EnemyManager::OnStart() {
 bool EnemyManager::CanMake(EnemyType type, bool fromTemplate) {
     const auto looks = allEnemies.find(type);
     const auto isSet = [](const Asset<Template>& look) { return static_cast<bool>(look); };
-    const bool hasLook = !fromTemplate || (looks != allEnemies.end() && !looks->second.enemyTemplates.empty() &&
-                                           std::ranges::all_of(looks->second.enemyTemplates, isSet));
+    const bool isListed = looks != allEnemies.end() && !looks->second.enemyTemplates.empty();
+    const bool hasLook = !fromTemplate || (isListed && std::ranges::all_of(looks->second.enemyTemplates, isSet));
     const bool hasStats = FindFirst(enemyBehaviours, [=](const auto& each) { return each->enemyType == type; });
-    if (hasLook && hasStats) return true;
-    if (reportedTypes.insert(type).second) {
-        Log::Error(Format("the enemy type {} has no {}, and its enemies stay out of the fight", EnumName(type),
-                          hasLook ? "stat record" : "template"));
+    const bool hasBase = GameManager::Instance->difficultyManager->HasBaseValues(type);
+    if (hasLook && hasStats && hasBase) return true;
+    // A look named after no template was reported as the content was read.
+    const bool reported = !hasLook && isListed;
+    if (reportedTypes.insert(type).second && !reported) {
+        const char* missing = !hasLook ? "template" : !hasStats ? "stat record" : "health or damage for its difficulty";
+        Log::Error(
+            Format("the enemy type {} has no {}, and its enemies stay out of the fight", EnumName(type), missing));
     }
     SectorManager::CurrentZone()->OnEnemyNeverCame();
     return false;
@@ -212,7 +217,7 @@ void EnemyManager::WarmUp(std::span<const EnemyType> types) {
         const auto found = allEnemies.find(type);
         if (found == allEnemies.end()) continue;
         for (const Asset<Template>& look : found->second.enemyTemplates) {
-            if (warmLooks.insert(look.Name()).second) duskline::WarmUp(look);
+            if (look && warmLooks.insert(look.Name()).second) duskline::WarmUp(look);
         }
     }
 }

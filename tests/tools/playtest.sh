@@ -16,7 +16,8 @@ check() {
 
 check 0 '{"texts": ["OPEN", "COVERED"]}' 'texts  # a comment'
 check 0 '' 'expect-no "door"; tap "OPEN"; expect "Behind the door"'
-check 0 '' 'press 0.5 0.66; expect-no "door"; release; until "door" 0'
+# A finger that comes down as a button shows presses nothing, so this one waits for the button first.
+check 0 '' 'wait 0.5; press 0.5 0.66; expect-no "door"; release; until "door" 0'
 check 1 '-:4: tap Covered: no touch could reach it' 'tap Covered; tap Canvas/Open; tap Covered'
 check 1 'on screen: ["OPEN", "COVERED"]' 'until "door" 1'
 check 0 '{"preferences": {"a": 1, "b": 0.5, "c": "7"}' 'set a 1; set b 0.5; set c "7"; tap Open; relaunch; expect-no "door"; stored'
@@ -27,4 +28,19 @@ check 1 'there is no such command' 'dance'
 check 1 'expected: move X Y S' 'move 1 1'
 check 1 'a quote is not closed' 'expect "OPEN'
 check 1 'as in +90m' 'clock 90'
+
+# Flags that name what cannot be used say why.
+# refuse STATUS OUTPUT FLAGS...: playtest refuses to start with that status, and prints that text.
+refuse() {
+    local output status
+    output=$("$playtest" "${@:3}" - < /dev/null 2>&1)
+    status=$?
+    [[ $status == "$1" && $output == *"$2"* ]] && return
+    printf 'FAILED: %s\nstatus %s: %s\n' "${*:3}" "$status" "$output"
+    failures=1
+}
+refuse 2 '--content: no such folder: /nowhere' --content /nowhere
+refuse 2 "--content: $0 is a file, not a folder" --content "$0"
+refuse 2 'each side from 1 to 8192 pixels, not "8193x100"' --size 8193x100
+refuse 1 "playtest: $0 is a file, not a folder" --data "$0"
 exit $failures

@@ -1,5 +1,7 @@
 #include "check-content/content_rule.h"
 
+#include "engine/content/content_files.h"
+
 namespace duskline {
 namespace {
 
@@ -35,6 +37,13 @@ ContentRule ForScene(std::string scene, std::function<void(Ref<SceneObject>)> ch
     return ContentRule([=](const std::string& name, Ref<SceneObject> root) {
         if (name.starts_with("scenes/") && name.ends_with("/" + scene)) check(root);
     });
+}
+
+SourceLine LineOf(const std::string& file, std::string_view list, std::size_t index) {
+    const Node* root = Use<ContentFiles>().Yaml(file);
+    const Node* entries = root ? root->Find(list) : nullptr;
+    if (entries && index < entries->items.size()) return entries->items[index].source;
+    return root ? root->source : SourceLine{.file = "data", .line = 1};
 }
 
 }  // namespace duskline

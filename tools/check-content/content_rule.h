@@ -34,4 +34,7 @@ ContentRule ForEach(std::function<void(T&)> check) {
 /// A rule for the one scene of that name, whatever folder it is in.
 ContentRule ForScene(std::string scene, std::function<void(Ref<SceneObject> root)> check);
 
+/// The line of a list's entry in a file such as "data/levels.yaml", or the file's first.
+SourceLine LineOf(const std::string& file, std::string_view list, std::size_t index);
+
 }  // namespace duskline

@@ -32,8 +32,9 @@ int main(int argc, char** argv) {
     CommandLine commandLine("Loads every scene, template and asset, and reports each fault as file:line.");
     commandLine.AddText("content", "DIR", folder, "The folder to check (default: the game's own content)");
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
-    if (!std::filesystem::is_directory(folder)) {
-        std::fprintf(stderr, "%s: no such folder\n", folder.c_str());
+    if (std::error_code missing; !std::filesystem::is_directory(folder, missing)) {
+        const bool exists = std::filesystem::exists(folder, missing);
+        std::fprintf(stderr, "%s: %s\n", folder.c_str(), exists ? "is not a folder" : "no such folder");
         return EXIT_FAILURE;
     }
     const int faults = CheckFolder(folder);

@@ -3,6 +3,7 @@
 #include "core/game_flow_manager.h"
 #include "core/zones/sector_manager.h"
 #include "core/zones/zone.h"
+#include "playtest/command.h"
 #include "playtest/fight_bot.h"
 #include "playtest/fight_view.h"
 #include "playtest/human_fight_bot.h"
@@ -38,9 +39,20 @@ void Fighter::WatchHealth() {
     if (CanFight()) lowestHealthPercentage = std::min(lowestHealthPercentage, HealthPercentage());
 }
 
-std::unique_ptr<Fighter> MakeFighter(Playthrough& game, bool isHuman) {
-    if (isHuman) return std::make_unique<HumanFightBot>(game);
+std::unique_ptr<Fighter> MakeFighter(Playthrough& game, const HumanFigures* hands) {
+    if (hands) return std::make_unique<HumanFightBot>(game, *hands);
     return std::make_unique<FightBot>(game);
+}
+
+const HumanFigures* HandsNamed(const Arguments& arguments, int& index) {
+    const auto isWord = [&](std::string_view word) {
+        return index < arguments.Count() && !arguments.IsQuoted(index) && arguments.Text(index) == word;
+    };
+    if (!isWord("human")) return nullptr;
+    ++index;
+    if (!isWord("shaky")) return &personFigures;
+    ++index;
+    return &shakyFigures;
 }
 
 }  // namespace duskline

@@ -30,7 +30,13 @@ private:
     bool isReviveOffered = false;
 };
 
+struct HumanFigures;
+class Arguments;
+
 /// The steady bot, or one with a person's eyes and hands.
-std::unique_ptr<Fighter> MakeFighter(Playthrough& game, bool isHuman);
+std::unique_ptr<Fighter> MakeFighter(Playthrough& game, const HumanFigures* hands);
+/// The hands that the words from `index` on ask for, `human` or `human shaky`, and moves `index` past them; none
+/// asks for the steady bot.
+const HumanFigures* HandsNamed(const Arguments& arguments, int& index);
 
 }  // namespace duskline

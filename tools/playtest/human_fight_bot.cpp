@@ -144,13 +144,12 @@ int Owned(ResourceType type) {
 
 }  // namespace
 
-const HumanFigures HumanFightBot::figures{};
-
-HumanFightBot::HumanFightBot(Playthrough& game)
+HumanFightBot::HumanFightBot(Playthrough& game, const HumanFigures& figures)
     : Fighter(game),
+      figures(figures),
       random(static_cast<std::uint64_t>(game.state.seed) * 0x9E3779B97F4A7C15u ^
              static_cast<std::uint64_t>(game.state.frames)),
-      thumb(figures, random) {}
+      thumb(this->figures, random) {}
 
 float HumanFightBot::Reaction() {
     return random.Float(figures.fastestReaction, figures.slowestReaction);

@@ -11,9 +11,7 @@ namespace duskline {
 /// low, and uses grenades and the drone when it has them. Its chances come from the playtest seed.
 class HumanFightBot final : public Fighter {
 public:
-    explicit HumanFightBot(Playthrough& game);
-
-    static const HumanFigures figures;
+    HumanFightBot(Playthrough& game, const HumanFigures& figures);
 
 private:
     /// Something that it has seen.
@@ -52,6 +50,7 @@ private:
     const Threat* MarkedProjectile() const;
     int AnswerableEnemies() const;
 
+    const HumanFigures figures;
     RandomStream random;
     Thumb thumb;
     std::vector<Threat> threats;

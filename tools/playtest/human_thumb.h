@@ -20,6 +20,12 @@ struct HumanFigures {
     float wanderSeconds = 0.4f;
 };
 
+/// A newcomer on a phone: the player that the campaign is judged by.
+inline constexpr HumanFigures personFigures{};
+/// A newcomer who is slower to see, turns more slowly and aims less steadily: whom the campaign must let through too.
+inline constexpr HumanFigures shakyFigures{
+    .fastestReaction = 0.6f, .slowestReaction = 0.9f, .fastestTurn = 30, .scatter = 2.5f};
+
 /// A thumb on the glass, reckoned in degrees of aim: yaw to the right and pitch upwards.
 class Thumb {
 public:

@@ -5,6 +5,7 @@
 
 #include "engine/core/json.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/data_folder.h"
 #include "playtest/command.h"
 #include "playtest/screen_reader.h"
 
@@ -37,8 +38,9 @@ std::optional<int> ParseFlags(Flags& flags, int argc, char** argv) {
         "The device clock at launch (default: 2030-01-31 09:00:00)");
     line.AddSize(flags.size, "The screen's size (default: 540x960)");
     line.AddQuality(flags.quality, "Picture quality (default: low)");
-    line.AddText("--content", "DIR", state.extraContent, "Content that is searched before the game's own");
+    line.AddFolder("--content", state.extraContent, "Content that is searched before the game's own");
     line.AddFlag("--debug", state.debug, "Show the debug console's button");
+    line.AddFlag("--keep-going", state.keepGoing, "Go on after the game logs an error; the run still fails");
     line.AddText("--resume", "FILE", flags.resumeFile, "Used by relaunch");
     return line.Parse(argc, argv);
 }
@@ -59,6 +61,10 @@ RunState FirstState(const Flags& flags) {
     state.quality = flags.quality.value_or(state.quality);
     state.temporaryData = state.dataFolder.empty();
     if (state.temporaryData) state.dataFolder = MakeTemporaryFolder();
+    if (const auto problem = CheckDataFolder(state.dataFolder)) {
+        if (!problem->canGoOn) throw std::runtime_error(problem->what);
+        std::fprintf(stderr, "playtest: the game cannot save for now: %s\n", problem->what.c_str());
+    }
     return state;
 }
 
@@ -105,7 +111,13 @@ int main(int argc, char** argv) {
     if (const auto status = ParseFlags(flags, argc, argv)) return *status;
     try {
         const RunState state = flags.resumeFile.empty() ? FirstState(flags) : TakeHandedOverState(flags.resumeFile);
-        const bool held = RunScript(state) && Log::ErrorCount() == 0;
+        if (state.keepGoing) KeepGoingAfterErrors();
+        bool held = RunScript(state);
+        if (const int errors = state.errorsBefore + Log::ErrorCount(); held && errors > 0) {
+            std::fprintf(stderr, "%s: every line held, but the game logged %d error%s\n", state.scriptName.c_str(),
+                         errors, errors == 1 ? "" : "s");
+            held = false;
+        }
         if (state.temporaryData) std::filesystem::remove_all(state.dataFolder);
         return held ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {

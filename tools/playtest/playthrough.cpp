@@ -88,8 +88,16 @@ void Playthrough::Record(const PublisherReport& report) {
     state.reports.push_back({std::string(EnumName(report.kind)), report.name, report.ToJson()});
 }
 
+namespace {
+bool keepsGoing = false;
+}  // namespace
+
 void ExpectNoErrors() {
-    if (Log::ErrorCount() > 0) throw ScriptFailure("the game logged an error");
+    if (Log::ErrorCount() > 0 && !keepsGoing) throw ScriptFailure("the game logged an error");
+}
+
+void KeepGoingAfterErrors() {
+    keepsGoing = true;
 }
 
 }  // namespace duskline

@@ -46,7 +46,9 @@ private:
     bool launched = false;
 };
 
-/// Throws when the game has logged an error.
+/// Throws when the game has logged an error, unless the run keeps going after errors.
 void ExpectNoErrors();
+/// From now on a logged error does not stop the script. It still fails the run, at its end.
+void KeepGoingAfterErrors();
 
 }  // namespace duskline

@@ -23,6 +23,8 @@ void RunState::Describe(Fields& fields) {
     fields.Optional("screenSize", screenSize);
     fields.Optional("quality", quality);
     fields.Optional("debug", debug);
+    fields.Optional("keepGoing", keepGoing);
+    fields.Optional("errorsBefore", errorsBefore);
     fields.Optional("clockStart", clockStart);
     fields.Optional("frames", frames);
     fields.Optional("ads", ads);
@@ -35,7 +37,9 @@ void RunState::Describe(Fields& fields) {
 void RestartProcess(const RunState& state) {
     const std::filesystem::path file = MakeTemporaryFolder() / "state.yaml";
     const std::filesystem::path program = "/proc/self/exe";
-    std::ofstream(file) << ToYaml(Codec<RunState>::Write(state));
+    RunState next = state;
+    next.errorsBefore += Log::ErrorCount();
+    std::ofstream(file) << ToYaml(Codec<RunState>::Write(next));
     std::fflush(nullptr);
     closefrom(STDERR_FILENO + 1);
     execl(program.c_str(), "playtest", "--resume", file.c_str(), nullptr);

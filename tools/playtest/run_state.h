@@ -30,6 +30,10 @@ struct RunState {
     Vec2 screenSize{540, 960};
     RenderPreset quality = RenderPreset::Low;
     bool debug = false;
+    /// A logged error does not stop the script, though it still fails the run.
+    bool keepGoing = false;
+    /// Logged by the processes that came before a relaunch.
+    int errorsBefore = 0;
 
     /// What the device clock read at frame 0, in milliseconds.
     std::int64_t clockStart = 0;

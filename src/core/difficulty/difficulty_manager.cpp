@@ -124,6 +124,14 @@ int DifficultyManager::HeadHits(const EnemyDifficultyInfo& base) const {
     return base.headHit * hits <= 1 ? 1 : hits;
 }
 
+bool DifficultyManager::HasBaseValues(EnemyType type) const {
+    return enemyDifficultyData && enemyDifficultyData->GetDifficultyInfo(type);
+}
+
+bool DifficultyManager::HasBaseValues(BossType type) const {
+    return enemyDifficultyData && enemyDifficultyData->GetDifficultyInfo(type);
+}
+
 void DifficultyManager::SetupEnemy(EnemyBehaviour& record, int level, int maxLevel) const {
     const EnemyDifficultyInfo& base = BaseValues(*enemyDifficultyData, record.enemyType);
     const float fullHealth = base.baseHealth * healthMultiplication;

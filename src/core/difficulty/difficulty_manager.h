@@ -23,6 +23,9 @@ public:
 
     /// Works out this level's multipliers.
     void Setup(DifficultyType type);
+    /// Whether the type has its base health and damage; a type without them cannot be set up.
+    bool HasBaseValues(EnemyType type) const;
+    bool HasBaseValues(BossType type) const;
     /// With a `maxLevel`, health runs from the base value at level 1 to the full one at that level.
     void SetupEnemy(EnemyBehaviour& record, int level, int maxLevel) const;
     void SetupEnemy(EnemyBossBehaviour& record, int level) const;

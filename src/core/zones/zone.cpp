@@ -296,7 +296,10 @@ void Zone::BossIntroStart() {
         return EnemyBossManager::instance->ActivateBoss(boss, this);
     }
     // Its content is missing: the fight goes on without it, rather than wait for a boss that cannot be beaten.
-    Log::Error(Format("the boss {} has no stat record, and its zone ends without it", EnumName(boss->bossType)));
+    Log::Error(
+        Format("the boss {} has no stat record, or no health or damage for its difficulty, and its zone ends "
+               "without it",
+               EnumName(boss->bossType)));
     GameFlowManager::OnBossIntroSeqComplete(this);
     OnZoneComplete();
 }

@@ -1,5 +1,7 @@
 #include "enemies/bosses/enemy_boss_manager.h"
 
+#include "core/difficulty/difficulty_manager.h"
+#include "core/game_manager.h"
 #include "enemies/bosses/base_boss.h"
 #include "enemies/bosses/enemy_boss_behaviour.h"
 #include "enemies/stats/enemy_level_number_controller.h"
@@ -28,7 +30,7 @@ void EnemyBossManager::OnCreate() {
 
 std::shared_ptr<EnemyBossBehaviour> EnemyBossManager::GetEnemyBossBehaviour(BossType type) const {
     const auto* record = FindFirst(enemyBossBehaviours, [=](const auto& each) { return each->bossType == type; });
-    if (!record) return nullptr;
+    if (!record || !GameManager::Instance->difficultyManager->HasBaseValues(type)) return nullptr;
     enemyLevelNumberController->GetBossBehaviour(**record);
     return *record;
 }

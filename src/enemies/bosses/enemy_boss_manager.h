@@ -16,7 +16,7 @@ class EnemyBossManager final : public Component {
 public:
     static inline Ref<EnemyBossManager> instance;
 
-    /// The type's record, scaled to this level; null when there is none.
+    /// The type's record, scaled to this level; null when there is none, or no health and damage to scale.
     std::shared_ptr<EnemyBossBehaviour> GetEnemyBossBehaviour(BossType type) const;
     /// Empty for a type that is not listed. A zone brings its own boss, and needs no entry.
     Asset<Template> GetBossByType(BossType type) const;

@@ -76,9 +76,15 @@ void EnemyLevelNumberController::OnStart() {
 }
 
 void EnemyLevelNumberController::RefreshRecords(DifficultyType difficulty) {
+    const DifficultyManager& manager = *GameManager::Instance->difficultyManager;
     GameManager::Instance->difficultyManager->Setup(difficulty);
-    for (const auto& record : enemyManager->enemyBehaviours) GetEnemyBehaviour(*record, 0);
-    for (const auto& record : enemyBossManager->enemyBossBehaviours) GetBossBehaviour(*record);
+    // A type without its base values is left out of the fight when it is called for, and says so then.
+    for (const auto& record : enemyManager->enemyBehaviours) {
+        if (manager.HasBaseValues(record->enemyType)) GetEnemyBehaviour(*record, 0);
+    }
+    for (const auto& record : enemyBossManager->enemyBossBehaviours) {
+        if (manager.HasBaseValues(record->bossType)) GetBossBehaviour(*record);
+    }
 }
 
 int EnemyLevelNumberController::GetLevelNumber(EnemyType type) const {

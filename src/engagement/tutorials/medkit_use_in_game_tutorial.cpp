@@ -81,8 +81,7 @@ void MedkitUseInGameTutorial::PointAtMedkit() {
     CameraController::Instance->PauseTime(true);
     Bar().ActivateHealthConsumableByForce();
     Bar().Get<UiRect>()->RebuildLayout();
-    Spotlight(Bar().allUiConsumableInfos.front()->Get<UiRect>(),
-              {.sizeDeltaAddition = {230, 80}, .padding = AlignmentType::TOP, .alpha = 0.9f},
+    Spotlight(Bar().allUiConsumableInfos.front()->Get<UiRect>(), {.sizeDeltaAddition = {60, 60}, .alpha = 0.9f},
               {this, &MedkitUseInGameTutorial::OnTutorialComplete});
     uiFocus->ShowMessage("You`ve been hit ! \n Use Health Kit to recover.", 0, 50);
     uiFocus->ShowArrow(AlignmentType::LEFT, 50);

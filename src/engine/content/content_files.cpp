@@ -11,8 +11,8 @@ namespace duskline {
 
 namespace fs = std::filesystem;
 
-ContentFiles::ContentFiles() : folders(Runtime::Current().Settings().contentFolders) {
-    if (folders.empty()) folders.push_back(DefaultFolder());
+ContentFiles::ContentFiles() : folders(Runtime::Current().Settings().contentFolders), ownFolder(DefaultFolder()) {
+    if (folders.empty()) folders.push_back(ownFolder);
 }
 
 fs::path ContentFiles::DefaultFolder() {
@@ -45,13 +45,27 @@ const Node* ContentFiles::Yaml(const std::string& path) {
     if (const auto found = parsed.find(path); found != parsed.end()) return &found->second;
     const auto text = Read(path);
     if (!text) return nullptr;
+    const std::string name = NameOf(path);
     std::string fault;
-    auto node = ParseYaml(*text, "content/" + path, fault);
+    auto node = ParseYaml(*text, name, fault);
     if (!node) {
         Log::Error(fault);
-        node = ParseYaml("", "content/" + path, fault);
+        node = ParseYaml("", name, fault);
+    } else if (node->IsNull()) {
+        // Left alone, an empty scene loads as nothing at all, and the screen stays black.
+        node->source.ReportFault("the file is empty");
     }
     return &(parsed[path] = std::move(node).value_or(Node()));
+}
+
+std::string ContentFiles::NameOf(const std::string& path) const {
+    if (added.contains(path)) return "content/" + path;
+    std::error_code missing;
+    for (const fs::path& root : folders) {
+        if (!fs::is_regular_file(root / path, missing)) continue;
+        return fs::equivalent(root, ownFolder, missing) ? "content/" + path : (root / path).string();
+    }
+    return "content/" + path;
 }
 
 std::vector<std::string> ContentFiles::List(const std::string& folder) const {

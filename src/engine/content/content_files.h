@@ -23,8 +23,10 @@ public:
 
     bool Exists(const std::string& path) const;
     std::optional<std::string> Read(const std::string& path);
-    /// Parsed once and kept. Null when the file is missing; a malformed one is reported and reads as empty.
+    /// Parsed once and kept. Null when the file is missing; a malformed or empty one is reported and reads as empty.
     const Node* Yaml(const std::string& path);
+    /// How faults name the file: the game's own as "content/...", another folder's by where it lies.
+    std::string NameOf(const std::string& path) const;
     /// Drops what Yaml has kept; none of its results may still be in use.
     void ForgetParsed();
     /// Every file at any depth below a folder, sorted.
@@ -38,6 +40,7 @@ private:
     std::optional<std::filesystem::path> Locate(const std::string& path) const;
 
     std::vector<std::filesystem::path> folders;
+    std::filesystem::path ownFolder;
     std::map<std::string, std::string> added;
     std::map<std::string, Node> parsed;
     std::set<std::string> read;

@@ -18,7 +18,8 @@ public:
     static DateTime SystemNow();
 };
 
-/// Patterns use yyyy, MM, dd, HH, mm and ss; anything else stands for itself.
+/// Patterns use yyyy, MM, dd, HH, mm and ss; anything else stands for itself. A year has four digits or more, as it
+/// needs, and a minus sign before the year 0.
 std::string FormatDateTime(DateTime time, std::string_view pattern = "MM/dd/yyyy HH:mm:ss");
 /// Empty unless the text matches the pattern and names a real date.
 std::optional<DateTime> ParseDateTime(std::string_view text, std::string_view pattern = "MM/dd/yyyy HH:mm:ss");

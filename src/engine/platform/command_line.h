@@ -25,7 +25,12 @@ public:
     /// A name without dashes is a positional argument. `read` gives false for text that is not of the form.
     void AddOption(const std::string& name, const std::string& form, std::function<bool(const std::string&)> read,
                    const std::string& help);
+    /// `check` gives what is wrong with the text, or nothing when it will do.
+    void AddChecked(const std::string& name, const std::string& form,
+                    std::function<std::optional<std::string>(const std::string&)> check, const std::string& help);
     void AddText(const std::string& name, const std::string& form, std::string& value, const std::string& help);
+    /// A folder that exists.
+    void AddFolder(const std::string& name, std::string& value, const std::string& help);
     /// --size WIDTHxHEIGHT
     void AddSize(std::optional<Vec2>& size, const std::string& help);
     /// --quality low|medium|high

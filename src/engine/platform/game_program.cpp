@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/format.h"
 #include "engine/platform/command_line.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/device_rating.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame_renderer.h"
@@ -61,9 +63,33 @@ void RunFrames(Window& window, Runtime& runtime) {
     }
 }
 
+/// A folder that the save could never use stops the game, which says why; a full or read-only disk is told here, and
+/// in the game's own notice once it has started.
+std::filesystem::path UsableDataFolder(const GameIdentity& game, const LaunchOptions& options) {
+    const std::filesystem::path folder = DataFolder(game, options);
+    if (const auto problem = CheckDataFolder(folder)) {
+        if (!problem->canGoOn) throw std::runtime_error(problem->what);
+        std::fprintf(stderr, "%s cannot save for now: %s\n", game.title.c_str(), problem->what.c_str());
+    }
+    return folder;
+}
+
+/// On standard error, and in a message box for a player who started the game from the desktop. With no display to
+/// show a box on, there is no box.
+void TellWhyItCannotRun(const GameIdentity& game, std::string why) {
+    const std::string title = game.title + " cannot run";
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), why.c_str());
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!why.empty()) why.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(why.front())));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), (why + ".").c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 void Play(const GameIdentity& game, const LaunchOptions& options) {
+    const std::filesystem::path dataFolder = UsableDataFolder(game, options);
     Window window(game.title, options.size);
-    Runtime runtime({.dataFolder = DataFolder(game, options),
+    Runtime runtime({.dataFolder = dataFolder,
                      .seed = std::random_device()(),
                      .screenSize = window.PixelSize(),
                      .debug = options.debug});
@@ -93,7 +119,7 @@ int RunGame(const GameIdentity& game, int argc, char** argv) {
     try {
         Play(game, options);
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s cannot run: %s\n", game.title.c_str(), failure.what());
+        TellWhyItCannotRun(game, failure.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -11,6 +11,9 @@ namespace {
 
 /// Canvas units that the finger may stray before it drags.
 constexpr float dragThreshold = 24;
+/// How long a button must have shown before a touch that begins on it presses it: longer than a button takes to pop
+/// or fade in, and shorter than anyone takes to see a button and reach for it.
+constexpr float settleSeconds = 0.25f;
 
 void StopGlidesAround(Ref<Transform> object) {
     for (; object; object = object->Parent()) {
@@ -36,7 +39,8 @@ Ref<Transform> NearestHandlerObject(Ref<Transform> object) {
 
 bool AnswersTouches(const Transform& object) {
     const Ref<UiButton> button = object.Get<UiButton>();
-    return (!button || button->IsInteractable()) && UiGroup::AllowsInteraction(object);
+    return (!button || (button->IsInteractable() && button->HasShownFor(settleSeconds))) &&
+           UiGroup::AllowsInteraction(object);
 }
 
 void PointerRouter::Press(Vec2 position, Ref<UiRect> hit) {

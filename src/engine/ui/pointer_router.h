@@ -11,7 +11,7 @@ namespace duskline {
 std::vector<Ref<PointerHandler>> HandlersOn(const Transform& object);
 /// The object itself or its nearest ancestor that has such handlers; empty when there is none.
 Ref<Transform> NearestHandlerObject(Ref<Transform> object);
-/// False when its button or a group above it is not interactable.
+/// False when its button or a group above it is not interactable, or its button has not yet shown for long.
 bool AnswersTouches(const Transform& object);
 
 /// Turns one finger's course into calls of pointer handlers. `hit` is the frontmost thing under the finger, if any.

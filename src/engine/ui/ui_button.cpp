@@ -34,6 +34,19 @@ float UiButton::PressScale() const {
 
 void UiButton::OnDisable() {
     held = false;
+    shownSince.reset();
+}
+
+bool UiButton::HasShownFor(float seconds) const {
+    if (!shownSince) return false;
+    return DeviceClock::Now() - *shownSince >= std::chrono::milliseconds(std::lround(seconds * 1000));
+}
+
+void UiButton::NoteShown(bool shown) {
+    if (!shown) return shownSince.reset();
+    // A clock moved back must not hold a button off for as long.
+    const DateTime now = DeviceClock::Now();
+    if (!shownSince || *shownSince > now) shownSince = now;
 }
 
 void UiButton::OnPointerClick(const Pointer&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/device_clock.h"
 #include "engine/core/event.h"
 #include "engine/scene/bound_call.h"
 #include "engine/ui/pointer_handler.h"
@@ -32,6 +33,12 @@ public:
     /// How far beyond its rectangle it catches touches.
     const UiEdges& Reach() const { return reach; }
 
+    /// Whether the player has been able to see it for that long, by the device's clock, which also runs while the
+    /// game is suspended. A touch that begins on it sooner was already coming down before it showed.
+    bool HasShownFor(float seconds) const;
+    /// The interface tells it after every layout whether it is shown: on screen, at a size, and mostly opaque.
+    void NoteShown(bool shown);
+
 private:
     void Describe(Fields& fields) override;
     void AttachTo(UiRect& rect) override { rect.attached.button = this; }
@@ -48,6 +55,7 @@ private:
     UiEdges reach;
     bool held = false;
     float heldChangeTime = -1;
+    std::optional<DateTime> shownSince;
 };
 
 }  // namespace duskline

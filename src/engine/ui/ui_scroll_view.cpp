@@ -15,6 +15,8 @@ constexpr float springSeconds = 0.09f;
 /// How quickly the measured speed follows the finger's, per second.
 constexpr float speedResponse = 25;
 constexpr float restDistance = 0.25f;
+/// Layouts place items to within a fraction of a unit.
+constexpr float itemSlack = 0.5f;
 
 }  // namespace
 
@@ -23,6 +25,9 @@ REGISTER_COMPONENT(UiScrollView);
 void UiScrollView::Describe(Fields& fields) {
     fields.Required("content", content);
     fields.Optional("direction", direction);
+    fields.Optional("wholeItemsAtEnd", wholeItemsAtEnd);
+    fields.Expect(!wholeItemsAtEnd || direction == Direction::Horizontal, "wholeItemsAtEnd",
+                  "only a horizontal list can end on whole items");
 }
 
 void UiScrollView::AttachTo(UiRect& rect) {
@@ -40,7 +45,20 @@ Ref<UiRect> UiScrollView::Viewport() const {
 }
 
 float UiScrollView::Range(int coordinate) const {
-    return content->Size()[coordinate] - Viewport()->Size()[coordinate];
+    const float range = content->Size()[coordinate] - Viewport()->Size()[coordinate];
+    return wholeItemsAtEnd && coordinate == 0 && range > 0 ? PastAnItem(range) : range;
+}
+
+float UiScrollView::PastAnItem(float range) const {
+    const float left = content->Area().min.x;
+    std::optional<float> nearest;
+    for (const Ref<Transform>& child : content->Children()) {
+        const UiRect* rect = UiRect::From(child.Get());
+        if (!rect || !child->IsActiveSelf()) continue;
+        const float end = rect->LocalPosition().x + rect->Area().Max().x - left;
+        if (end >= range - itemSlack && (!nearest || end < *nearest)) nearest = end;
+    }
+    return nearest.value_or(range);
 }
 
 float UiScrollView::Travel(int coordinate) const {

@@ -29,6 +29,9 @@ public:
     /// Glides and springs back. The engine calls it every frame, after the layout.
     void Advance(float seconds);
 
+    /// How far the content can move along a coordinate, in the viewport's units.
+    float Range(int coordinate) const;
+
 private:
     void Describe(Fields& fields) override;
     void AttachTo(UiRect& rect) override;
@@ -39,8 +42,8 @@ private:
     void OnDragEnd(const Pointer&) override { dragging = false; }
 
     int Along() const { return static_cast<int>(direction); }
-    /// How far the content can move.
-    float Range(int coordinate) const;
+    /// The nearest right end of a child at or past `range`, from the content's left; else `range`.
+    float PastAnItem(float range) const;
     /// How far it has moved from position 0.
     float Travel(int coordinate) const;
     void SetTravel(int coordinate, float travel);
@@ -53,6 +56,9 @@ private:
 
     Ref<UiRect> content;
     Direction direction = Direction::Vertical;
+    /// A horizontal list's right end rests just past an item, as its left end does, so that no item is cut at the
+    /// left there; what is left of the view shows beyond the last item.
+    bool wholeItemsAtEnd = false;
     bool dragging = false;
     /// Where the finger would have the content, were there no ends.
     float draggedTravel = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/touch_relay.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_canvas.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_text.h"
@@ -19,6 +20,8 @@ namespace {
 
 /// Fainter than this counts as transparent.
 constexpr float leastVisibleAlpha = 0.02f;
+/// A button fainter than this is still fading in, and takes no press.
+constexpr float leastPressableAlpha = 0.5f;
 
 bool Catches(const UiNode& node, Vec2 point) {
     if (!node.rect || !node.blocks || !node.clip.Contains(point)) return false;
@@ -105,11 +108,24 @@ bool UiSystem::WouldReach(Vec2 point, Ref<UiRect> target) const {
     for (const UiNode& node : nodes | std::views::reverse) {
         if (!control && node.transform == target.Get()) return node.clip.Contains(point);
         if (!Catches(node, point)) continue;
-        if (Relays(*node.transform, point, target)) return true;
-        if (!control) return node.transform->IsWithin(target);
+        if (Relays(*node.transform, point, target)) {
+            const Ref<Transform> relay = NearestHandlerObject(node.transform);
+            return !relay || AnswersTouches(*relay);
+        }
+        if (!control) {
+            const Ref<Transform> inner = NearestHandlerObject(node.transform);
+            return node.transform->IsWithin(target) && (!inner || AnswersTouches(*inner));
+        }
         return NearestHandlerObject(node.transform) == control && AnswersTouches(*control);
     }
     return false;
+}
+
+bool UiSystem::IsButtonAppearingAt(Vec2 point) const {
+    const std::vector<Ref<UiRect>> hits = Raycast(point);
+    const Ref<Transform> control = hits.empty() ? nullptr : NearestHandlerObject(hits.front());
+    const Ref<UiButton> button = control ? control->Get<UiButton>() : nullptr;
+    return button && button->IsInteractable() && UiGroup::AllowsInteraction(*control) && !AnswersTouches(*control);
 }
 
 void UiSystem::Step(Phase phase) {
@@ -145,6 +161,22 @@ void UiSystem::Arrange() {
         CollectScrollViews(*canvas->GetTransform(), scrollViews);
     }
     for (const Ref<UiScrollView>& view : scrollViews) view->Advance(Time::RealDelta());
+    NoteShownButtons();
+}
+
+void UiSystem::NoteShownButtons() {
+    std::vector<Ref<UiButton>> shown;
+    for (const UiNode& node : ListOverlayNodes()) {
+        const Ref<UiButton> button = node.rect ? node.rect->attached.button : nullptr;
+        if (button && node.alpha >= leastPressableAlpha && CentreOfShown(node, node.rect->Area())) {
+            shown.push_back(button);
+        }
+    }
+    for (const Ref<UiButton>& button : shownButtons) {
+        if (button && std::ranges::find(shown, button) == shown.end()) button->NoteShown(false);
+    }
+    for (const Ref<UiButton>& button : shown) button->NoteShown(true);
+    shownButtons = std::move(shown);
 }
 
 }  // namespace duskline

@@ -7,6 +7,7 @@
 namespace duskline {
 
 class PointerRouter;
+class UiButton;
 class UiDrawLayer;
 class UiText;
 
@@ -39,6 +40,8 @@ public:
     /// Whether a touch at that point would get to the target: to the control that it is or is part of, which must
     /// be interactable, or, when it is part of none, past everything in front of it.
     bool WouldReach(Vec2 point, Ref<UiRect> target) const;
+    /// Whether a touch at that point would land on a button that is still showing itself, and so press nothing.
+    bool IsButtonAppearingAt(Vec2 point) const;
 
     /// Fits the canvases and arranges their layouts now. The engine does so every frame.
     void Arrange();
@@ -47,9 +50,12 @@ private:
     void Step(Phase phase) override;
     void OnSuspend(bool suspended) override;
     void ReadPointer();
+    /// Tells every button that was or is shown whether it is shown now.
+    void NoteShownButtons();
 
     std::unique_ptr<PointerRouter> router;
     std::unique_ptr<UiDrawLayer> drawLayer;
+    std::vector<Ref<UiButton>> shownButtons;
 };
 
 }  // namespace duskline

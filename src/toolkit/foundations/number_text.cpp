@@ -34,9 +34,7 @@ std::string ShortForm(int number, bool rounded) {
 
 struct Span {
     explicit Span(int total)
-        : hours(std::max(total, 0) / 3600 % 24),
-          minutes(std::max(total, 0) / 60 % 60),
-          seconds(std::max(total, 0) % 60) {}
+        : hours(std::max(total, 0) / 3600), minutes(std::max(total, 0) / 60 % 60), seconds(std::max(total, 0) % 60) {}
 
     int hours;
     int minutes;

@@ -9,7 +9,7 @@ std::string ToStringShort(int number);
 /// The same for the number's whole part, but rounded to the digits shown.
 std::string ToStringShort(float number);
 
-// Whole days are dropped, and nothing is left of a span of 0 or less.
+// Hours are not folded into days, so a day reads "24H"; nothing is left of a span of 0 or less.
 
 /// "2H 5M", "2M 5S", "9S".
 std::string SecondsToTimeString(int seconds);

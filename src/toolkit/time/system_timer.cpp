@@ -96,6 +96,13 @@ void SystemTimer::CheckTime() {
     timeDifference = SecondsUntilEnd();
     startCountDown = timeDifference > 0;
     if (startCountDown) return;
+    // An owner may start the next countdown from the end of this one and check it at once: it ends again on the
+    // next frame at the earliest, never round and round within this one.
+    if (finishedOnFrame == Time::Frame()) {
+        startCountDown = true;
+        return;
+    }
+    finishedOnFrame = Time::Frame();
     SetTimerText("Done");
     Preferences::Delete(saveFileName);
     OnTimeFinished.Raise();

@@ -61,6 +61,7 @@ private:
     Ref<UiText> timerText;
     double timeDifference = 60;
     bool startCountDown = false;
+    std::int64_t finishedOnFrame = -1;
 };
 
 }  // namespace duskline

@@ -134,14 +134,27 @@ void UIFocus::CalculatePosition() {
     _fakeBoy->SetAnchoredPosition(onScreenCentre);
     _fakeBoy->SetSize(onScreenSize);
     _material->properties.SetVector("_Center", Vec4(onScreenCentre, 0, 0));
+    cutOffset = centre - onScreenCentre;
+    PlaceArrow();
 }
 
 std::pair<Vec2, Vec2> UIFocus::KeepOnScreen(Vec2 centre, Vec2 size) const {
     // A round window is as wide as its target alone, and stays on it.
     if (IsRadial()) return {centre, size};
     const Vec2 halfScreen = Screen::Size() * 0.5f / UiCanvas::ScaleFactor();
-    const Vec2 fitting = glm::min(size, halfScreen * 2.0f);
-    return {glm::clamp(centre, fitting * 0.5f - halfScreen, halfScreen - fitting * 0.5f), fitting};
+    const Vec2 low = glm::clamp(centre - size * 0.5f, -halfScreen, halfScreen);
+    const Vec2 high = glm::clamp(centre + size * 0.5f, low, halfScreen);
+    return {(low + high) * 0.5f, high - low};
+}
+
+void UIFocus::PlaceArrow() {
+    switch (arrowSide) {
+        case AlignmentType::LEFT:
+        case AlignmentType::RIGHT: return _arrowHolder->SetAnchoredPosition({0, cutOffset.y});
+        case AlignmentType::TOP:
+        case AlignmentType::BOTTOM: return _arrowHolder->SetAnchoredPosition({cutOffset.x, 0});
+        case AlignmentType::CENTER: return;
+    }
 }
 
 void UIFocus::ShowArrow(AlignmentType alignment, int margin) {
@@ -150,6 +163,8 @@ void UIFocus::ShowArrow(AlignmentType alignment, int margin) {
         _arrowHolder->SetAnchor(0.5f + side * 0.5f);
         _arrowHolder->SetPivot(0.5f + side * 0.5f);
         _arrowHolder->SetLocalEuler({0, 0, Degrees(std::atan2(side.x, -side.y))});
+        arrowSide = alignment;
+        PlaceArrow();
     }
     _arrow->SetAnchoredPosition({0, margin});
     _arrowHolder->SetActive(true);

@@ -72,9 +72,12 @@ private:
     Routine FollowTarget(float seconds);
     /// Lays the window, which carries the arrow, over the target and the style's addition.
     void CalculatePosition();
-    /// Slides a rectangular window that would run off the screen back onto it, and trims one wider than the screen:
-    /// an on-screen target stays inside it. Centre and size in canvas units, from the middle of the screen.
+    /// Cuts a rectangular window at the edges of the screen, so that its other sides stay where the style puts them
+    /// around the target. Centre and size in canvas units, from the middle of the screen.
     std::pair<Vec2, Vec2> KeepOnScreen(Vec2 centre, Vec2 size) const;
+    /// Slides the arrow along its side of the window to where the side would be were the window not cut, so that it
+    /// points at the target.
+    void PlaceArrow();
     void OpenRectangle(Vec2 size);
     void OpenCircle(float radius);
     /// Tweens one of the shader's numbers, on real time.
@@ -96,6 +99,9 @@ private:
     Vec2 windowAddition;
     UIFocusType _uiFocusType = UIFocusType::Rectangular;
     AlignmentType _extraPaddingAlignmentType = AlignmentType::CENTER;
+    AlignmentType arrowSide = AlignmentType::CENTER;
+    /// From the window's middle to where its middle would be were it not cut by the screen's edges.
+    Vec2 cutOffset;
     Job updateRoutine;
 };
 

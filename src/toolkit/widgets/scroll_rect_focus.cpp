@@ -35,7 +35,7 @@ std::pair<std::vector<ItemSpan>, int> Spans(Ref<UiScrollView> view, Ref<UiRect> 
 float WholeItemsTravel(Ref<UiScrollView> view, Ref<UiRect> item, int along) {
     const auto [spans, target] = Spans(view, item, along);
     const float length = view->Viewport()->Size()[along];
-    const float range = view->Content()->Size()[along] - length;
+    const float range = view->Range(along);
     if (range <= 0 || target < 0) return 0;
     return ScrollRectFocus::TravelShowingWholeItems(spans, target, length, range) / range;
 }

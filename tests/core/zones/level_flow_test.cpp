@@ -183,41 +183,57 @@ TEST_F(LevelFlowTest, TheEnemyCounterCountsEachDeathDownAndDotsShowTheCurrentSec
     EXPECT_EQ(hud->Find("ZoneDots/Dots")->Children().size(), 1U);
 }
 
+/// Takes the first copy of `line` out of a content file, or puts `instead` in its place.
+void Change(const std::string& file, const std::string& line, const std::string& instead = "") {
+    std::string text = *Use<ContentFiles>().Read(file);
+    text.replace(text.find(line), line.size(), instead);
+    Use<ContentFiles>().Add(file, text);
+}
+
+// Each is logged once, however many of the type a wave holds, and the waves count those that never come as gone.
 TEST_F(LevelFlowTest, AnEnemyWithoutItsTemplateOrStatsIsLoggedAndTheFightGoesOnWithoutIt) {
-    const auto without = [](const std::string& file, const std::string& line) {
-        std::string text = *Use<ContentFiles>().Read(file);
-        text.erase(text.find(line), line.size());
-        AddFile(file, text);
-    };
-    without("templates/level/enemy_services.yaml", "    DroneSmall: {enemyTemplates: [enemies/drone_small]}\n");
-    without(
-        "data/enemy_stats.yaml",
-        "  - enemyType: HumanSmartShooter\n    tuning: {bulletCount: 6, fireDelay: 0.3, shootingStartDelay: 0.7}\n");
-    // The second wave comes once the first is down to half, counting those that never come as gone.
+    Change("templates/level/enemy_services.yaml", "    DroneSmall: {enemyTemplates: [enemies/drone_small]}\n");
+    Change("templates/level/enemy_services.yaml", "enemies/drone_big", "enemies/drone_huge");
+    Change("data/enemy_stats.yaml",
+           "  - enemyType: HumanSmartShooter\n    tuning: {bulletCount: 6, fireDelay: 0.3, shootingStartDelay: 0.7}\n");
+    Change("data/enemy_difficulty.yaml", "  - {enemyType: HumanThrowerEnemy, baseHealth: 7, damage: 0}");
+    // The second wave comes once the first is down to half.
     StartLevel({{ZoneOf("{WaveEnemyInfos: [{enemyType: HumanShooter, count: 1}, {enemyType: DroneSmall, count: 2}, "
-                        "{enemyType: HumanSmartShooter}], nextWaveStartAtRemainingEnemyPercentage: 50}, " +
+                        "{enemyType: HumanSmartShooter}, {enemyType: DroneBig, count: 2}, "
+                        "{enemyType: HumanThrowerEnemy, count: 2}], nextWaveStartAtRemainingEnemyPercentage: 50}, " +
                         Riflemen(1)),
                  ZoneOf(Riflemen(1))}});
     for (int kill = 0; kill < 3; ++kill) KillOne();
     EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
     EXPECT_THAT(TakeErrors(),
                 testing::UnorderedElementsAre(testing::HasSubstr("DroneSmall has no template"),
-                                              testing::HasSubstr("HumanSmartShooter has no stat record")));
+                                              testing::HasSubstr("there is no \"enemies/drone_huge\""),
+                                              testing::HasSubstr("HumanSmartShooter has no stat record"),
+                                              testing::HasSubstr("HumanThrowerEnemy has no health or damage")));
 }
 
 TEST_F(LevelFlowTest, ABossWithoutItsStatsIsLoggedAndItsZoneEndsWithoutIt) {
-    std::string stats = *Use<ContentFiles>().Read("data/boss_stats.yaml");
-    const std::string drone = "  - bossType: Drone\n";
-    stats.erase(stats.find(drone), stats.find("  - bossType:", stats.find(drone) + 1) - stats.find(drone));
-    AddFile("data/boss_stats.yaml", stats);
-    StartLevel({{ZoneOf(Riflemen(1)),
-                 "with: {low: [[2, 0, 10]], boss: [{active: false, position: [0, 0, 12], IdleBoss: {bossType: Drone, "
-                 "vcam: Lens}, children: [{name: Lens, VirtualCamera: {}}]}]}, Zone: {waves: [" +
-                     Riflemen(1) + "]}"}});
-    KillOne();
-    ASSERT_TRUE(RunUntil([] { return !LevelManager::Instance->IsRunning(); }));
-    EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Drone has no stat record")));
+    const struct {
+        std::string file;
+        std::string line;
+    } cases[] = {
+        {"data/boss_stats.yaml",
+         "  - bossType: Drone\n    tuning: {movementDuration: 4.5, idleDuration: 1, attackDelay: 0.45, bulletSpeed: "
+         "18}\n"},
+        {"data/enemy_difficulty.yaml", "  - {bossType: Drone, baseHealth: 450, damage: 1.2}\n"},
+    };
+    for (const auto& [file, line] : cases) {
+        Relaunch();
+        Change(file, line);
+        StartLevel({{ZoneOf(Riflemen(1)),
+                     "with: {low: [[2, 0, 10]], boss: [{active: false, position: [0, 0, 12], IdleBoss: {bossType: "
+                     "Drone, vcam: Lens}, children: [{name: Lens, VirtualCamera: {}}]}]}, Zone: {waves: [" +
+                         Riflemen(1) + "]}"}});
+        KillOne();
+        ASSERT_TRUE(RunUntil([] { return !LevelManager::Instance->IsRunning(); })) << file;
+        EXPECT_EQ(LevelManager::Instance->gameState, GameState::GameComplete) << file;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("the boss Drone has no"))) << file;
+    }
 }
 
 TEST_F(LevelFlowTest, TheNextWaveStartsAtItsThresholdAndWaitsForCovers) {

@@ -45,8 +45,12 @@ protected:
         RunFor(1);
     }
 
+    /// As a player would: once the button has shown.
     void Tap(const std::string& path) {
-        InputFeed::Press(Use<UiSystem>().VisibleCentre(Scenes::FindObject(path)->Get<UiRect>()).value());
+        const Ref<UiRect> target = Scenes::FindObject(path)->Get<UiRect>();
+        const Vec2 centre = Use<UiSystem>().VisibleCentre(target).value();
+        ASSERT_TRUE(RunUntil([&] { return Use<UiSystem>().WouldReach(centre, target); }));
+        InputFeed::Press(centre);
         Frames();
         InputFeed::Release();
         Frames();

@@ -3,6 +3,7 @@
 #include "economy/consumables/consumable_manager.h"
 #include "economy/resources/resource_manager.h"
 #include "engagement/tutorials/tutorial_action_base.h"
+#include "engine/ui/ui_rect.h"
 #include "support/combat_test.h"
 #include "toolkit/screen/common_stuffs.h"
 
@@ -53,6 +54,22 @@ TEST_F(TutorialTest, OnlyAHitThatIsWorthAMedkitPauses) {
         EXPECT_EQ(IsSpotlightOn(), pauses) << health;
         EXPECT_EQ(Time::Scale() == 0, pauses) << health;
     }
+}
+
+// The bar sits in the screen's corner: the window frames the medkit, and the arrow's tip is right beside it.
+TEST_F(TutorialTest, TheArrowPointsAtTheMedkit) {
+    StartWithMedkit();
+    HurtTo(50);
+    PassThePauseDelay();
+    ASSERT_TRUE(IsSpotlightOn());
+    const auto area = [](std::string_view path) { return Scenes::FindObject(path)->Get<UiRect>()->ScreenArea(); };
+    const Rect medkit = area("ConsumableBar/Medkit");
+    const Rect arrow = area("Spotlight/Window/ArrowHolder/Arrow/Image");
+    const Rect window = area("Spotlight/Window");
+    EXPECT_LT(medkit.min.x - arrow.Max().x, medkit.size.x / 2);
+    EXPECT_GE(medkit.min.x - arrow.Max().x, 0);
+    EXPECT_NEAR(arrow.Centre().y, medkit.Centre().y, medkit.size.y / 4);
+    EXPECT_NEAR(window.Centre().x, medkit.Centre().x, medkit.size.x / 4);
 }
 
 TEST_F(TutorialTest, TheLastEnemysHitDoesNotPause) {

@@ -104,6 +104,13 @@ TEST_F(ContentTest, EveryFaultNamesItsFileLineAndField) {
     }
 }
 
+// An empty level would load as nothing and leave the screen black.
+TEST_F(ContentTest, AnEmptySceneIsAFaultOfItsFile) {
+    AddFile("scenes/deep/Hollow.yaml", "# to be laid out\n");
+    Scenes::LoadNow("Hollow");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/deep/Hollow.yaml:1: the file is empty")));
+}
+
 TEST_F(ContentTest, AnAssetsFirstLoadCompletesLaterAndOutlivesItsRelease) {
     const AssetReference<FuseData> reference{"fuse"};
     const Owner owner;

@@ -53,5 +53,28 @@ TEST(MathTest, DatesRoundTripAndImpossibleOnesAreRefused) {
     }
 }
 
+// A device clock can be set to any year: what is written must read back as the same moment.
+TEST(MathTest, DatesOfAnyYearRoundTrip) {
+    using namespace std::chrono;
+    const DateTime lastOf9999 = local_days(year(9999) / December / 31) + 23h + 59min + 59s;
+    const struct {
+        DateTime time;
+        const char* text;
+    } cases[] = {
+        {lastOf9999, "12/31/9999 23:59:59"},
+        {lastOf9999 + 1s, "01/01/10000 00:00:00"},
+        {lastOf9999 + days(146097 * 60), "12/31/33999 23:59:59"},  // sixty whole cycles of leap years
+        {local_days(year(1) / January / 1) - 1s, "12/31/0000 23:59:59"},
+        {local_days(year(-44) / March / 15) + 12h, "03/15/-0044 12:00:00"},
+    };
+    for (const auto& [time, text] : cases) {
+        EXPECT_EQ(FormatDateTime(time), text);
+        EXPECT_EQ(ParseDateTime(text), time) << text;
+    }
+    for (const char* text : {"02/29/10001 00:00:00", "01/01/99 00:00:00", "01/01/999999999 00:00:00"}) {
+        EXPECT_FALSE(ParseDateTime(text)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace duskline

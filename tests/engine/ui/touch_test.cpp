@@ -113,6 +113,35 @@ TEST_F(UiTouchTest, WouldReachKnowsWhatCoversATarget) {
     EXPECT_TRUE(reaches("Label"));
 }
 
+// A finger that comes down as a button pops or fades in was not meant for it, even if it is held until the button
+// has shown and lifted over it; and what playtest waits for before a tap is the same rule.
+TEST_F(UiTouchTest, AButtonTakesOnlyATouchThatBeganOnItAfterItHadShown) {
+    Show("[{from: ui/button, active: false, UiGroup: {}}]");
+    CountClicks("Button");
+    const auto button = Named("Button");
+    const struct {
+        float fadeSeconds;
+        float pressAfter;
+        bool clicks;
+    } cases[] = {{0, 0.1f, false}, {0, 0.4f, true}, {0.6f, 0.2f, false}, {0.6f, 0.9f, true}};
+    for (const auto& [fadeSeconds, pressAfter, expected] : cases) {
+        clicks = 0;
+        button->SetActive(true);
+        button->SetLocalScale(0);
+        Named<UiGroup>("Button")->SetAlpha(fadeSeconds > 0 ? 0 : 1);
+        button->Tweens().Scale(button, 1, 0.2f);
+        if (fadeSeconds > 0) button->Tweens().Fade(Named<UiGroup>("Button"), 1, fadeSeconds).WithEase(Ease::Linear);
+        RunFor(pressAfter);
+        EXPECT_EQ(Use<UiSystem>().WouldReach(middle, button), expected) << pressAfter;
+        InputFeed::Press(middle);
+        RunFor(1);
+        Lift();
+        EXPECT_EQ(clicks, expected ? 1 : 0) << fadeSeconds << ", " << pressAfter;
+        button->SetActive(false);
+        Frames();
+    }
+}
+
 TEST_F(UiTouchTest, ADragGoesToTheListOfItsDirectionAndCancelsTheTap) {
     ShowLists();
     Pull(middle, {-3, 2});

@@ -16,10 +16,10 @@ class UiTest : public EngineTest {
 protected:
     static inline const Vec2 middle{270, 480};
 
-    /// Shows a list of objects on a canvas.
+    /// Shows a list of objects on a canvas, for long enough that a player could have seen its buttons.
     void Show(const std::string& children) {
         Spawn("{from: ui/canvas, children: " + children + "}");
-        Frames();
+        RunFor(0.3f);
     }
 
     template <class T = UiRect>

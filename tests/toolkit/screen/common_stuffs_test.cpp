@@ -101,6 +101,8 @@ TEST_F(CommonStuffsTest, AWindowThatFollowsItsTargetKeepsItsSize) {
     EXPECT_LT(Distance(RectOf("Window")->AnchoredPosition(), Vec2(60, 300)), 0.01f);
 }
 
+// A window that would run off the screen is cut at its edge, and its other sides stay where the style puts them
+// around the target, so that an arrow on one of them still points at the target from the same distance.
 TEST_F(CommonStuffsTest, TheSpotlightsWindowStaysOnScreenAndAroundItsTarget) {
     const Ref<UiRect> target = RectOf("Target");
     const Vec2 half = Screen::Size() * 0.5f / UiCanvas::ScaleFactor();
@@ -108,23 +110,40 @@ TEST_F(CommonStuffsTest, TheSpotlightsWindowStaysOnScreenAndAroundItsTarget) {
     const struct {
         Vec2 at;
         UIFocusStyle style;
+        Vec2 shift;
+        AlignmentType arrow;
     } cases[] = {
         // Like the medkit in the bar at the right edge.
-        {{half.x - button.x / 2.0f - 10, -300}, {.sizeDeltaAddition = {230, 80}, .padding = AlignmentType::TOP}},
-        {button / 2.0f - half, {.sizeDeltaAddition = {120, 120}}},
-        {{0, 0}, {.sizeDeltaAddition = {3 * half.x, 100}, .padding = AlignmentType::RIGHT}},
+        {{half.x - button.x / 2.0f - 32, -300},
+         {.sizeDeltaAddition = {230, 80}, .padding = AlignmentType::TOP},
+         {0, 40},
+         AlignmentType::LEFT},
+        {button / 2.0f - half, {.sizeDeltaAddition = {120, 120}}, {0, 0}, AlignmentType::TOP},
+        {{0, 0},
+         {.sizeDeltaAddition = {3 * half.x, 100}, .padding = AlignmentType::RIGHT},
+         {1.5f * half.x, 0},
+         AlignmentType::LEFT},
     };
     const Asset<Material> mask = Asset<Material>::Find("ui/spotlight");
-    for (const auto& [at, style] : cases) {
+    for (const auto& [at, style, shift, arrow] : cases) {
         target->SetAnchoredPosition(at);
         Effects().uIFocus->ShowUIFocus(target, style);
+        Effects().uIFocus->ShowArrow(arrow, 50);
         RunFor(0.5f);
         const Vec2 centre = RectOf("Window")->AnchoredPosition();
         const Vec2 size = RectOf("Window")->Size();
         EXPECT_EQ(Vec2(mask->Value("_Center")), centre);
         EXPECT_EQ(Vec2(mask->Value("_RectArea")), size);
-        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(centre) + size / 2.0f, half + 0.01f))) << at.x << ", " << at.y;
-        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(at - centre) + button / 2.0f, size / 2.0f + 0.01f)));
+        const Vec2 designed = button + style.sizeDeltaAddition;
+        const Vec2 low = glm::max(at + shift - designed / 2.0f, -half);
+        const Vec2 high = glm::min(at + shift + designed / 2.0f, half);
+        EXPECT_LT(Distance(centre, (low + high) / 2.0f), 0.01f) << at.x << ", " << at.y;
+        EXPECT_LT(Distance(size, high - low), 0.01f) << at.x << ", " << at.y;
+        // Along its side the arrow stays in line with the window as the style puts it, not as the screen cuts it.
+        const Vec2 side = arrow == AlignmentType::LEFT ? Vec2(low.x, at.y + shift.y) : Vec2(at.x + shift.x, high.y);
+        const Vec2 arrowAt =
+            (RectOf("ArrowHolder")->ScreenArea().Centre() - Screen::Size() * 0.5f) / UiCanvas::ScaleFactor();
+        EXPECT_LT(Distance(arrowAt, side), 0.5f) << at.x << ", " << at.y;
     }
 }
 

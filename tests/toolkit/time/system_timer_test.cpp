@@ -86,6 +86,38 @@ TEST_F(SystemTimerTest, DecreasingPastTheEndFinishesOnceAndThenDoesNothing) {
     EXPECT_FALSE(Preferences::Has("end"));
 }
 
+TEST_F(SystemTimerTest, ADayLongCountdownStartedOnTheLastDayOf9999RunsItsDay) {
+    now = *ParseDateTime("12/31/9999 12:00:00");
+    const auto startDay = [this] {
+        timer = Spawn<SystemTimer>("SystemTimer: {saveFileName: end, seconds: 86400}");
+        timer->OnTimeFinished.Subscribe(timer, [this] { ++finishes; });
+        timer->StartTimer();
+    };
+    startDay();
+    RunFor(1);
+    EXPECT_TRUE(timer->IsTimerRunning());
+    Relaunch();
+    now += 23h;
+    startDay();
+    RunFor(1);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_NEAR(timer->GetRemainingTime(), 3600, 2);
+}
+
+// An owner that starts the next countdown when one ends, and then asks again, as the daily bonus does.
+TEST_F(SystemTimerTest, ACountdownThatEndsIsNotRestartedAndEndedAgainInTheSameFrame) {
+    timer = Spawn<SystemTimer>("SystemTimer: {saveFileName: end, seconds: 0}");
+    timer->OnTimeFinished.Subscribe(timer, [this] {
+        ++finishes;
+        timer->StartTimer();
+        if (!timer->IsTimerRunning()) timer->StartTimer();
+    });
+    timer->StartTimer();
+    Frames(3);
+    EXPECT_GE(finishes, 1);
+    EXPECT_LE(finishes, 3);
+}
+
 TEST_F(SystemTimerTest, AnUnreadableEndCountsAsReached) {
     Preferences::SetString("end", "31/31/soon");
     StartHourTimer();

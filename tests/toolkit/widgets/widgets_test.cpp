@@ -67,6 +67,39 @@ children:
     }
 }
 
+// A row as wide as three cards and a half, like the guns row: wherever it is brought, and at its right end, no card
+// is cut at the left, where its name and its tag would read half.
+TEST_F(WidgetsTest, ARowThatEndsOnWholeItemsCutsNoneAtItsLeft) {
+    const auto view = Spawn<UiScrollView>(R"(from: ui/canvas
+children:
+  - from: ui/scroll_row
+    with: {anchor: Center, size: [900, 240], spacing: 24, padding: 28}
+    UiScrollView: {wholeItemsAtEnd: true}
+    override:
+      Content: {children: [{UiRect: {size: [230, 200]}, copies: 11}]})");
+    Frames();
+    const Rect shown = view->Viewport()->ScreenArea();
+    const auto cuts = [&] {
+        std::vector<int> cut;
+        for (const Ref<Transform>& card : view->Content()->Children()) {
+            const Rect area = UiRect::From(card.Get())->ScreenArea();
+            if (area.min.x < shown.min.x - 0.5f && area.Max().x > shown.min.x + 0.5f)
+                cut.push_back(card->SiblingIndex());
+        }
+        return cut;
+    };
+    for (const int target : {0, 5, 9, 10}) {
+        const Ref<UiRect> card = UiRect::From(view->Content()->Child(target).Get());
+        view->SetHorizontalPosition(ScrollRectFocus::WholeItemsHorizontalPosition(view, card));
+        Frames();
+        EXPECT_EQ(cuts(), std::vector<int>()) << target;
+    }
+    view->SetHorizontalPosition(1.5f);
+    RunFor(1);
+    EXPECT_EQ(cuts(), std::vector<int>());
+    EXPECT_LE(UiRect::From(view->Content()->Child(10).Get())->ScreenArea().Max().x, shown.Max().x + 0.5f);
+}
+
 TEST_F(WidgetsTest, SpawnedIconsReportOnceAndLeaveNothingBehind) {
     const auto spawner = Spawn<UIItemSpawner>("{from: ui/canvas, UIItemSpawner: {holder: .}}");
     int completions = 0;

@@ -70,30 +70,37 @@ std::string SummaryLine(int number, const SectorData& summary) {
     return Format("{{level: {}, enemyTypes: [{}]{}}}", number, ListText(summary.enemyTypes), bosses);
 }
 
-void CheckListedLevel(const LevelInfo& level, int position, const GamePlayLevelData& enemies) {
+void CheckListedLevel(const LevelInfo& level, int position, const GamePlayLevelData* enemies) {
     const int number = position + 1;
-    const auto fault = [number](std::string_view what) {
-        SourceLine{"data/levels.yaml", 1}.ReportFault(Format("level {}: {}", number, what));
+    const auto fault = [number, position](std::string_view what) {
+        LineOf("data/levels.yaml", "levels", position).ReportFault(Format("level {}: {}", number, what));
     };
     if (level.levelIndex != position) fault("levelIndex is not its position in the list");
     if (!scenes.contains(level.environmentScene)) fault("its environment has no scene");
     const auto scene = scenes.find(level.levelScene);
     if (scene == scenes.end() || !scene->second) return fault(Format("{} is not a level scene", level.levelScene));
+    if (!enemies) return;
 
     const SectorData& summary = *scene->second;
     const auto listedBosses = level.IsBossLevel() ? std::vector{level.bossType} : std::vector<BossType>();
     if (summary.bossTypes != listedBosses) fault("levelType and BossType do not match the scene's boss");
-    const SectorData* listed = enemies.GetSectorData(number);
+    const SectorData* listed = enemies->GetSectorData(number);
     if (!listed || SummaryLine(number, *listed) != SummaryLine(number, summary)) {
-        SourceLine{"data/level_enemies.yaml", 1}.ReportFault("expected " + SummaryLine(number, summary));
+        const auto line = listed ? std::distance(enemies->levelSectorData.data(), listed) : position;
+        LineOf("data/level_enemies.yaml", "levelSectorData", static_cast<std::size_t>(line))
+            .ReportFault("expected " + SummaryLine(number, summary));
     }
 }
 
+/// The game starts with its common scene, and plays its list of levels.
 void CheckLevelList() {
+    if (!scenes.contains("CommonScene")) Log::Error("there is no scene CommonScene, which the game starts with");
     const auto list = Asset<LevelProgressionData>::Find("levels");
     const auto enemies = Asset<GamePlayLevelData>::Find("level_enemies");
-    if (!list || !enemies) return;
-    for (int i = 0; i < std::ssize(list->levels); ++i) CheckListedLevel(list->levels[i], i, *enemies);
+    if (!list || list->levels.empty()) return Log::Error("data/levels.yaml lists no level");
+    for (int i = 0; i < std::ssize(list->levels); ++i) {
+        CheckListedLevel(list->levels[i], i, enemies ? &*enemies : nullptr);
+    }
 }
 
 const ContentRule levels(CheckScene, CheckLevelList);

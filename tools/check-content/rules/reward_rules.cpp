@@ -40,14 +40,6 @@ void Compare(const Amounts& win, const Amounts& loss, const std::string& which, 
     }
 }
 
-/// The line of a list's entry in the file, or the file's first.
-SourceLine LineOf(const std::string& file, std::string_view list, std::size_t index) {
-    const Node* root = Use<ContentFiles>().Yaml(file);
-    const Node* entries = root ? root->Find(list) : nullptr;
-    if (entries && index < entries->items.size()) return entries->items[index].source;
-    return root ? root->source : SourceLine{.file = "data", .line = 1};
-}
-
 void CheckRewards(const InventoryManager& inventory) {
     // Several scenes hold the same table.
     static std::set<std::string> checked;

@@ -39,8 +39,8 @@ std::string Loadout() {
 /// Plays level after level, and prints a row of a Markdown table for each.
 class Campaigner {
 public:
-    Campaigner(Playthrough& game, bool spends, bool isHuman = false)
-        : game(game), menus(game), spends(spends), isHuman(isHuman) {}
+    Campaigner(Playthrough& game, bool spends, const HumanFigures* hands = nullptr)
+        : game(game), menus(game), spends(spends), hands(hands) {}
 
     void WinLevel() {
         const int level = LevelProgressionManager::LevelNumber();
@@ -62,7 +62,7 @@ public:
         menus.GoHome();
         LobbyBot lobby(game);
         lobby.TakeWhatIsFree();
-        if (spends && isHuman) {
+        if (spends && hands) {
             lobby.SpendAsPerson();
         } else if (spends) {
             lobby.Spend();
@@ -74,7 +74,7 @@ public:
 private:
     /// Refuses a revive, and tells the seconds and the lowest health.
     std::string Fight() {
-        const std::unique_ptr<Fighter> bot = MakeFighter(game, isHuman);
+        const std::unique_ptr<Fighter> bot = MakeFighter(game, hands);
         const float start = game.Seconds();
         bot->Fight(longestFightSeconds);
         const float seconds = game.Seconds() - start;
@@ -85,14 +85,14 @@ private:
     Playthrough& game;
     MenuBot menus;
     bool spends;
-    bool isHuman;
+    const HumanFigures* hands;
 };
 
-const Command campaign("campaign N [human] [spend|hoard]", [](Playthrough& game, const Arguments& arguments) {
+const Command campaign("campaign N [human [shaky]] [spend|hoard]", [](Playthrough& game, const Arguments& arguments) {
     const int levels = RoundToInt(arguments.Number(0));
-    const bool isHuman = arguments.Count() > 1 && arguments.Text(1) == "human";
-    const int way = isHuman ? 2 : 1;
-    Campaigner player(game, arguments.Count() <= way || arguments.Choice(way, {"spend", "hoard"}) == 0, isHuman);
+    int way = 1;
+    const HumanFigures* hands = HandsNamed(arguments, way);
+    Campaigner player(game, arguments.Count() <= way || arguments.Choice(way, {"spend", "hoard"}) == 0, hands);
     PrintLine("| Level | Tries | Seconds | Lowest health | Money | Gun | Character | Enemy health | Enemy damage |");
     PrintLine("|---|---|---|---|---|---|---|---|---|");
     for (int i = 0; i < levels; ++i) player.WinLevel();

@@ -5,24 +5,21 @@
 namespace duskline {
 namespace {
 
-/// Whether the first word asks for a person's hands; the words that follow it are the command's own.
-bool TakesHuman(const Arguments& arguments) {
-    return arguments.Count() > 0 && !arguments.IsQuoted(0) && arguments.Text(0) == "human";
-}
-
-const Command fight("fight [human] [S]", [](Playthrough& game, const Arguments& arguments) {
-    const bool isHuman = TakesHuman(arguments);
-    MakeFighter(game, isHuman)->Fight(arguments.Seconds(isHuman ? 1 : 0, 300));
+const Command fight("fight [human [shaky]] [S]", [](Playthrough& game, const Arguments& arguments) {
+    int next = 0;
+    const HumanFigures* hands = HandsNamed(arguments, next);
+    MakeFighter(game, hands)->Fight(arguments.Seconds(next, 300));
 });
 
-const Command fightFor("fight-for [human] S", [](Playthrough& game, const Arguments& arguments) {
-    const bool isHuman = TakesHuman(arguments);
-    MakeFighter(game, isHuman)->FightFor(arguments.Seconds(isHuman ? 1 : 0));
+const Command fightFor("fight-for [human [shaky]] S", [](Playthrough& game, const Arguments& arguments) {
+    int next = 0;
+    const HumanFigures* hands = HandsNamed(arguments, next);
+    MakeFighter(game, hands)->FightFor(arguments.Seconds(next));
 });
 
 const Command fightUntil("fight-until TEXT [S]", [](Playthrough& game, const Arguments& arguments) {
     const std::string text = arguments.Text(0);
-    MakeFighter(game, false)->Fight(arguments.Seconds(1, 300), text);
+    MakeFighter(game, nullptr)->Fight(arguments.Seconds(1, 300), text);
     if (!IsTextVisible(text)) throw ScriptFailure("the fight ended first");
 });
 

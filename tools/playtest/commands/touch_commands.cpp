@@ -1,4 +1,5 @@
 #include "engine/platform/input.h"
+#include "engine/ui/ui_system.h"
 #include "playtest/command.h"
 #include "playtest/finger.h"
 #include "playtest/screen_reader.h"
@@ -9,7 +10,12 @@ namespace {
 constexpr float tapPatienceSeconds = 10;
 
 void Tap(Playthrough& game, const Arguments& arguments) {
-    if (arguments.Count() == 2) return Finger(game).Tap(arguments.Point(0));
+    if (arguments.Count() == 2) {
+        // As a player's eyes would, it lets a button that is popping up under the point show first.
+        const Vec2 point = arguments.Point(0);
+        game.WaitUntil([point] { return !Use<UiSystem>().IsButtonAppearingAt(point); }, tapPatienceSeconds);
+        return Finger(game).Tap(point);
+    }
     Finger(game).Release();
     const auto reach = arguments.IsQuoted(0) ? ReachText : ReachNamed;
     std::optional<Vec2> point;

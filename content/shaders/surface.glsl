@@ -12,9 +12,21 @@ varying vec3 vShadowPosition;
 varying vec3 vGrain;  // where in the texture, and how strongly
 #endif
 #ifdef LAMPS
+uniform vec4 uLamps[3 * LAMPS];  // position and 1 / range²; colour and cone scale; direction and cone offset
+// Each lamp's light on this surface as it faces the lamp, which changes slowly enough to be found per vertex.
+varying vec3 vLampColor[LAMPS];
+#ifndef LAMPS_PER_VERTEX
 varying vec3 vPosition;
-varying vec3 vNormal;
-varying vec3 vAlbedo;
+#endif
+
+// How much of a lamp's light reaches a point, by its distance and its cone.
+float LampShare(int i, vec3 toLamp) {
+    float squared = max(dot(toLamp, toLamp), 1e-4);
+    float reach = max(1.0 - squared * uLamps[3 * i].w, 0.0);
+    float facing = -dot(toLamp, uLamps[3 * i + 2].xyz) * inversesqrt(squared);
+    float cone = clamp(facing * uLamps[3 * i + 1].w + uLamps[3 * i + 2].w, 0.0, 1.0);
+    return reach * reach * cone * cone;
+}
 #endif
 
 uniform vec4 _Color;  // = 1 1 1 1
@@ -77,9 +89,17 @@ void main() {
     vGrain = vec3(onFace / 7.0, _Grain * flatness * (1.0 - glow) * (1.0 - shine));
 #endif
 #ifdef LAMPS
+    vec3 lampLit = albedo * albedo * (1.0 - glow);
+    for (int i = 0; i < LAMPS; i++) {
+        vec3 toLamp = uLamps[3 * i].xyz - position;
+        vLampColor[i] = uLamps[3 * i + 1].rgb * lampLit * max(dot(normal, normalize(toLamp)) * 0.8 + 0.2, 0.0);
+#ifdef LAMPS_PER_VERTEX
+        vLampColor[i] *= LampShare(i, toLamp);
+#endif
+    }
+#ifndef LAMPS_PER_VERTEX
     vPosition = position;
-    vNormal = normal;
-    vAlbedo = albedo * albedo * (1.0 - glow);
+#endif
 #endif
     gl_Position = uViewProjection * vec4(position, 1);
 }
@@ -104,17 +124,15 @@ float Sunlight() {
 #endif
 
 #ifdef LAMPS
-uniform vec4 uLamps[3 * LAMPS];  // position and 1 / range²; colour and cone scale; direction and cone offset
-
 vec3 LampLight() {
     vec3 light = vec3(0);
-    for (int i = 0; i < 3 * LAMPS; i += 3) {
-        vec3 toLamp = uLamps[i].xyz - vPosition;
-        float squared = max(dot(toLamp, toLamp), 1e-4);
-        toLamp *= inversesqrt(squared);
-        float reach = max(1.0 - squared * uLamps[i].w, 0.0);
-        float cone = clamp(-dot(toLamp, uLamps[i + 2].xyz) * uLamps[i + 1].w + uLamps[i + 2].w, 0.0, 1.0);
-        light += uLamps[i + 1].rgb * (reach * reach * cone * cone * max(dot(vNormal, toLamp) * 0.8 + 0.2, 0.0));
+    for (int i = 0; i < LAMPS; i++) {
+#ifdef LAMPS_PER_VERTEX
+        light += vLampColor[i];
+#else
+        // The reach and the cone are found per pixel: they draw the edge of a pool of light.
+        light += vLampColor[i] * LampShare(i, uLamps[3 * i].xyz - vPosition);
+#endif
     }
     return light;
 }
@@ -130,7 +148,7 @@ void main() {
     color = mix(vShaded, vLit, Sunlight());
 #endif
 #ifdef LAMPS
-    color = sqrt(color * color + vAlbedo * LampLight());
+    color = sqrt(color * color + LampLight());
 #endif
 #ifdef GRAIN
     color *= 1.0 + (texture(uGrain, vGrain.xy).r - 0.5) * vGrain.z;

@@ -16,7 +16,8 @@ check() {
 
 check 0 '{"texts": ["OPEN", "COVERED"]}' 'texts  # a comment'
 check 0 '' 'expect-no "door"; tap "OPEN"; expect "Behind the door"'
-check 0 '' 'press 0.5 0.66; expect-no "door"; release; until "door" 0'
+# A finger that comes down as a button shows presses nothing, so this one waits for the button first.
+check 0 '' 'wait 0.5; press 0.5 0.66; expect-no "door"; release; until "door" 0'
 check 1 '-:4: tap Covered: no touch could reach it' 'tap Covered; tap Canvas/Open; tap Covered'
 check 1 'on screen: ["OPEN", "COVERED"]' 'until "door" 1'
 check 0 '{"preferences": {"a": 1, "b": 0.5, "c": "7"}' 'set a 1; set b 0.5; set c "7"; tap Open; relaunch; expect-no "door"; stored'

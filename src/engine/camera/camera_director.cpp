@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/game_time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/live_list.h"
 #include "engine/scene/transform.h"
 
@@ -29,6 +30,8 @@ REGISTER_COMPONENT(CameraDirector);
 void CameraDirector::Describe(Fields& fields) {
     fields.Optional("blendSeconds", blendSeconds);
     fields.Optional("realTime", realTime);
+    fields.Optional("keepOutOf", keepOutOf);
+    fields.Optional("clearance", clearance);
 }
 
 void CameraDirector::OnLoaded() {
@@ -60,7 +63,7 @@ void CameraDirector::Advance() {
     const float seconds = realTime ? Time::RealDelta() : Time::Delta();
     current->Advance(seconds);
     shown = Blend(current->Shot(), seconds);
-    GetTransform()->SetPose(shown->position, shown->rotation);
+    GetTransform()->SetPose(KeptClear(shown->position), shown->rotation);
     camera->fieldOfView = shown->fieldOfView;
 }
 
@@ -71,6 +74,16 @@ void CameraDirector::SwitchTo(Ref<VirtualCamera> next) {
     current = next;
     elapsed = 0;
     duration = blendSeconds;
+}
+
+Vec3 CameraDirector::KeptClear(Vec3 wanted) const {
+    if (keepOutOf.bits == 0 || !current->follow) return wanted;
+    const Vec3 target = current->follow->Position();
+    const float length = Length(wanted - target);
+    if (length <= clearance) return wanted;
+    const Ray sight{target, (wanted - target) / length};
+    const std::vector<CastHit> hits = Physics::CastSphere(sight, clearance, length, keepOutOf);
+    return hits.empty() ? wanted : sight.At(std::max(hits.front().distance, 0.0f));
 }
 
 CameraShot CameraDirector::Blend(const CameraShot& target, float seconds) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/scene/layers.h"
 
 namespace duskline {
 
@@ -21,6 +22,10 @@ public:
 
     /// The length of the blends that start from now on; 0 cuts.
     float blendSeconds = 1;
+    /// What the picture may not be taken from inside or behind: seen from the leading camera's target, the camera is
+    /// pulled in to stay `clearance` metres in front of the first of these in its way. None keeps it where it is put.
+    LayerMask keepOutOf;
+    float clearance = 0.25f;
 
 private:
     void Describe(Fields& fields) override;
@@ -29,6 +34,8 @@ private:
     void OnDisable() override;
     void SwitchTo(Ref<VirtualCamera> next);
     CameraShot Blend(const CameraShot& target, float seconds);
+    /// The nearest place to `wanted` that the leading camera's target sees with nothing of `keepOutOf` between.
+    Vec3 KeptClear(Vec3 wanted) const;
 
     /// Blends and shakes go on while the game is slowed or paused.
     bool realTime = false;

@@ -1,6 +1,9 @@
 #include "engine/core/runtime.h"
 
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/content/asset_store.h"
 #include "engine/core/frame_clock.h"
@@ -22,11 +25,22 @@ constexpr Phase phasesAfterPhysics[] = {Phase::Update,    Phase::Routines, Phase
 
 Runtime* current = nullptr;
 
+/// A level's load builds meshes of several megabytes at each detail, merges them and lets them go once they are
+/// uploaded. Left to itself, the allocator would serve such blocks from its heap once the first of them is freed, and
+/// keep them there, among what stays, for the rest of the run. Mapped apart, they go back to the system when freed.
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int largeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings)) {
     if (current) throw std::logic_error("a runtime already exists");
     current = this;
+    ReturnLargeBlocksWhenFreed();
     try {
         Use<SaveStore>();
     } catch (...) {

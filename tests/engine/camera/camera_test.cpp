@@ -63,6 +63,27 @@ TEST_F(CameraDirectorTest, FollowsOverTheShoulderOrLooksAtItsTarget) {
     EXPECT_LT(Angle(eye->Forward(), Vec3(-1, 1, 0)), 0.1f);
 }
 
+// A wall between the target and where its camera would stand pulls the camera in front of it; other layers, and a
+// wall out of the way, leave the camera where it is put.
+TEST_F(CameraDirectorTest, ACameraThatWouldStandInsideOrBehindAWallIsPulledInFrontOfIt) {
+    eye->Get<CameraDirector>()->keepOutOf = LayerMask::Named({"StaticObstacle"});
+    first->follow = Spawn("{position: [0, 1, 0]}")->GetTransform();
+    first->body = VirtualCamera::Body::WorldOffset;
+    first->followOffset = {0, 0, -4};
+    const auto wall = Spawn("{layer: StaticObstacle, position: [0, 1, -2.5], BoxCollider: {size: [4, 4, 1]}}");
+    Frames(2);
+    EXPECT_NEAR(eye->Position().z, -2 + 0.25f, 0.01f);
+    EXPECT_NEAR(eye->Position().y, 1, 0.01f);
+
+    wall->SetLayer(Layer::Named("Ground"));
+    Frames(2);
+    EXPECT_EQ(eye->Position(), Vec3(0, 1, -4));
+    wall->SetLayer(Layer::Named("StaticObstacle"));
+    wall->GetTransform()->SetPosition({3, 1, -2.5f});
+    Frames(2);
+    EXPECT_EQ(eye->Position(), Vec3(0, 1, -4));
+}
+
 TEST_F(CameraDirectorTest, AShakeStaysWithinItsAmplitudeAndLeavesNothingBehind) {
     first->noiseAmplitude = 2;
     float widest = 0;

@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/graphics.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
 #include "engine/render/models/model.h"
@@ -116,6 +117,28 @@ TEST_F(FrameRendererTest, ACrowdIsDrawnCoarserOnlyAsFarAsTheTriangleBudgetNeeds)
     EXPECT_GT(Counts().triangles, whole / 3);
     Use<Graphics>().triangleBudget = 0;
     EXPECT_EQ(Counts().triangles, whole);
+}
+
+TEST_F(FrameRendererTest, ASpotLightsOnlyWhatIsInItsConeAndStillSceneryPerVertexOnLow) {
+    AddFile("models/tiles.yaml",
+            "{crease: 0, parts: [{box: [1, 1, 0.2], at: [-4, -4, 0], color: '808080', "
+            "repeat: [{count: 9, step: [1, 0, 0]}, {count: 9, step: [0, 1, 0]}]}]}");
+    Spawn("{position: [0, 0, 3], StaticScenery: {}, children: [{MeshRenderer: {model: tiles}}]}");
+    Spawn("{position: [0.6, 0.6, 1], scale: 0.3, MeshRenderer: {model: cube}}");
+    Spawn("{position: [-3, 3, 1], scale: 0.3, MeshRenderer: {model: cube}}");
+    const auto spot = Spawn<Light>(
+        "{position: [0, 0, -5], Light: {kind: Spot, color: '#ffffff', intensity: 3, range: 20, angle: 30}}");
+    for (const RenderPreset preset : EnumValues<RenderPreset>()) {
+        SCOPED_TRACE(EnumName(preset));
+        Use<Graphics>().preset = preset;
+        spot->SetEnabled(false);
+        const int unlit = ColorAt({0, 0, 2.9f})[0];
+        spot->SetEnabled(true);
+        EXPECT_GT(ColorAt({0, 0, 2.9f})[0], unlit + 40);
+        EXPECT_LT(ColorAt({3.5f, -3.5f, 2.9f})[0], unlit + 5);
+        // The cube in the cone, and on the finer presets the wall.
+        EXPECT_EQ(Counts().litPerPixel, preset == RenderPreset::Low ? 1 : 2);
+    }
 }
 
 TEST_F(FrameRendererTest, AnOutlineSurroundsTheModelsBelowItWhileEnabled) {

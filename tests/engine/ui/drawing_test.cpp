@@ -98,7 +98,7 @@ TEST_F(UiDrawingTest, AWholeScreenTakesAFewCalls) {
     EXPECT_THAT(Use<FrameRenderer>().Counts().calls, testing::AllOf(testing::Gt(0), testing::Le(4)));
 }
 
-TEST_F(UiDrawingTest, WhatIsDrawnAfterTheAtlasGrowsComesFromItsNewestPage) {
+TEST_F(UiDrawingTest, WhatIsDrawnAfterTheAtlasGrowsComesFromItsNewestPageAndTheOthersGo) {
     // Letters on two pages would take a draw call each, one after the other, across a whole text.
     Draw();
     UiAtlas atlas;
@@ -108,6 +108,12 @@ TEST_F(UiDrawingTest, WhatIsDrawnAfterTheAtlasGrowsComesFromItsNewestPage) {
     ASSERT_NE(newest, first);
     EXPECT_EQ(atlas.Find(Typeface::Body, 'A', 40, 2).page, newest);
     EXPECT_EQ(atlas.White().page, newest);
+
+    // Between frames the older pages go, as nothing will be drawn from them again.
+    atlas.Trim();
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(atlas.Find(Typeface::Title, 'W', 100, 0).page, newest);
+    EXPECT_EQ(atlas.PageCount(), 1);
 }
 
 }  // namespace

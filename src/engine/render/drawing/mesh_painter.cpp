@@ -2,7 +2,9 @@
 
 #include "engine/render/baked_light.h"
 #include "engine/render/drawing/shadow_map.h"
+#include "engine/render/gpu/gpu_context.h"
 #include "engine/render/gpu/gpu_program.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/scene/transform.h"
@@ -36,6 +38,18 @@ Vec3 ProbePoint(const Bounds& bounds) {
     return {centre.x, std::min(centre.y, bounds.min.y + 1.2f), centre.z};
 }
 
+/// False only when the box lies wholly outside a spot light's cone, where it gives no light.
+bool InCone(const Light& lamp, const Bounds& bounds) {
+    if (lamp.kind != Light::Kind::Spot) return true;
+    const Ref<Transform> place = lamp.GetTransform();
+    const Vec3 toCentre = bounds.Centre() - place->Position();
+    const float along = Dot(toCentre, place->Forward());
+    const float across = std::sqrt(std::max(Dot(toCentre, toCentre) - along * along, 0.0f));
+    const float half = Radians(std::min(lamp.angle, 179.0f) / 2);
+    // How far the box's centre is outside the cone's side, which its corners are no farther from than half its size.
+    return std::cos(half) * across - std::sin(half) * along <= Length(bounds.Size()) / 2;
+}
+
 }  // namespace
 
 MeshPainter::MeshPainter(const View& view, const Lighting& lighting, const ShadowMap* shadows, float opacity)
@@ -54,7 +68,16 @@ void MeshPainter::Paint(const MeshDraw& draw) const {
         defines += "#define GRAIN\n";
         lighting.grain->Bind();
     }
-    if (!lamps.empty()) defines += "#define LAMPS " + std::to_string(lamps.size() / 3) + "\n";
+    if (!lamps.empty()) {
+        defines += "#define LAMPS " + std::to_string(lamps.size() / 3) + "\n";
+        // Lit per pixel, a lamp would cost Low a good share of its frame wherever it shines on the walls and floors
+        // that fill the picture; their pools of light are broad and soft enough to be found at their corners.
+        if (draw.merged && Use<Graphics>().preset == RenderPreset::Low) {
+            defines += "#define LAMPS_PER_VERTEX\n";
+        } else {
+            ++FrameDrawCounts().litPerPixel;
+        }
+    }
 
     const GpuProgram& program = material.Bind(draw.properties, defines);
     lighting.ApplyTo(program, view);
@@ -88,7 +111,7 @@ void MeshPainter::PaintOutline(const MeshDraw& draw, Color color, float pixels) 
 std::vector<Vec4> MeshPainter::LampsOn(const MeshDraw& draw) const {
     const auto strength = [&draw](const Light* lamp) {
         const float reach = 1 - draw.bounds.DistanceTo(lamp->GetTransform()->Position()) / lamp->range;
-        return lamp->layers.Contains(draw.layer) ? lamp->intensity * reach : 0;
+        return lamp->layers.Contains(draw.layer) && InCone(*lamp, draw.bounds) ? lamp->intensity * reach : 0;
     };
     std::vector<const Light*> near;
     std::ranges::copy_if(lighting.lamps, std::back_inserter(near),

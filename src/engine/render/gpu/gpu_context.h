@@ -17,6 +17,8 @@ struct DrawCounts {
     int calls = 0;
     /// Without those drawn into the shadow map, which are not in view.
     int triangles = 0;
+    /// Draws that a lamp lights pixel by pixel, which costs a software rasteriser dearly.
+    int litPerPixel = 0;
 };
 DrawCounts& FrameDrawCounts();
 

@@ -7,7 +7,6 @@ namespace duskline {
 namespace {
 
 constexpr int pageSize = 2048;
-constexpr std::size_t pageLimit = 4;
 constexpr float longestSide = 1020;
 constexpr float stepsPerOctave = 4;
 
@@ -81,11 +80,12 @@ bool UiAtlas::IsOnNewestPage(const Patch& patch) const {
 }
 
 void UiAtlas::Trim() {
-    if (pages.size() <= pageLimit) return;
-    sprites.clear();
-    letters.clear();
-    shelves.clear();
-    pages.clear();
+    if (pages.size() <= 1) return;
+    // Whatever is drawn from an older page is added to the newest, so the older ones will not be drawn from again.
+    const auto isOld = [this](const auto& entry) { return !IsOnNewestPage(entry.second); };
+    std::erase_if(sprites, isOld);
+    std::erase_if(letters, isOld);
+    pages.erase(pages.begin(), pages.end() - 1);
 }
 
 Patch UiAtlas::Add(const Picture& picture) {

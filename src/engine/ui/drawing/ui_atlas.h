@@ -30,8 +30,9 @@ public:
     const Patch& Find(Typeface font, char32_t code, int pixelSize, float outlinePixels);
     const Patch& White();
 
-    /// Starts afresh when it has grown too large. No patch may be in use.
+    /// Lets go of every page but the newest. No patch may be in use.
     void Trim();
+    int PageCount() const { return static_cast<int>(pages.size()); }
 
 private:
     struct Shelf {

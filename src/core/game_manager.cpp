@@ -27,6 +27,7 @@
 #include "engine/content/asset_store.h"
 #include "engine/content/content_files.h"
 #include "engine/render/models/model.h"
+#include "engine/save/save_store.h"
 #include "toolkit/audio/audio_manager.h"
 #include "toolkit/bridge/studio_helper.h"
 #include "toolkit/haptics/vibration_manager.h"
@@ -126,6 +127,8 @@ void GameManager::LoadLevel(int index, Callback<> onComplete) {
 }
 
 void GameManager::LoadGameLevel(int index, Callback<> onComplete) {
+    // Whatever a level ended with is kept in the copy of the save, and so is what was bought in the lobby.
+    Use<SaveStore>().KeepCopy();
     const int level = index < 0 ? levelProgressionManager->GetCurrentLevelIndex() : index;
     SetLevelHint(level);
     OnLoadingGameLevelEvent.Raise(index);
@@ -141,6 +144,7 @@ void GameManager::SetLevelHint(int level) {
 }
 
 void GameManager::LoadLobby(Callback<> onSceneLoadComplete) {
+    Use<SaveStore>().KeepCopy();
     CompleteAllTweens();
     OnLoadingLobbyEvent.Raise();
     commonStuffs->OnLoadLobby();

@@ -1,16 +1,32 @@
 #include "engine/save/preferences.h"
 
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/save/save_store.h"
 
 namespace duskline {
 namespace {
 
+/// A value of another type is taken from the copy when the copy's is of this one.
 template <class T>
 T Get(const std::string& key, const T& fallback) {
-    const auto& preferences = Use<SaveStore>().Contents().preferences;
+    SaveStore& store = Use<SaveStore>();
+    const auto& preferences = store.Contents().preferences;
     const auto found = preferences.find(key);
-    const T* value = found == preferences.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    if (found == preferences.end()) return fallback;
+    if (const T* value = std::get_if<T>(&found->second)) {
+        store.MarkPreferenceRead(key);
+        return *value;
+    }
+    const PreferenceValue* copied = store.CopyOfPreference(key);
+    const T* value = copied ? std::get_if<T>(copied) : nullptr;
+    if (!value) return fallback;
+    const T restored = *value;
+    Log::Warning(Format("the value \"{}\" cannot be read, and was set aside and taken from the copy", key));
+    store.SetPreferenceAside(key);
+    store.SetPreference(key, restored);
+    store.AddRecovery(SaveRecovery::Restored);
+    return restored;
 }
 
 }  // namespace

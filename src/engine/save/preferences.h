@@ -4,7 +4,8 @@
 
 namespace duskline {
 
-/// Small stored values by key. A value of another type reads as absent. All writes of a frame are stored together.
+/// Small stored values by key. A value of another type is taken from the copy of the save if it is of the type
+/// there, and reads as absent otherwise. All writes of a frame are stored together.
 class Preferences {
 public:
     static bool Has(const std::string& key);

@@ -5,6 +5,20 @@
 #include "engine/save/save_store.h"
 
 namespace duskline {
+namespace {
+
+bool ReadText(const std::string& text, const std::string& id,
+              const std::function<void(const Node&, ReadContext&)>& read, std::string& fault) {
+    const auto node = ParseYaml(text, id, fault);
+    if (!node || node->IsNull()) return false;
+    ReadContext context;
+    read(*node, context);
+    if (context.faults.empty()) return true;
+    fault = context.faults.front();
+    return false;
+}
+
+}  // namespace
 
 bool Records::Exists(const std::string& id) {
     return Use<SaveStore>().Contents().records.contains(id);
@@ -23,15 +37,22 @@ bool Records::Read(const std::string& id, const std::function<void(const Node&, 
     if (!Exists(id)) return false;
     SaveStore& store = Use<SaveStore>();
     std::string fault;
-    const auto node = ParseYaml(store.Contents().records.at(id), id, fault);
-    if (node && !node->IsNull()) {
-        ReadContext context;
-        read(*node, context);
-        if (context.faults.empty()) return true;
-        fault = context.faults.front();
+    if (ReadText(store.Contents().records.at(id), id, read, fault)) {
+        store.MarkRecordRead(id);
+        return true;
+    }
+    const std::string* copied = store.CopyOfRecord(id);
+    store.SetRecordAside(id);
+    std::string copyFault;
+    if (copied && ReadText(*copied, id, read, copyFault)) {
+        Log::Warning(
+            Format("the record \"{}\" cannot be read, and was set aside and taken from the copy. {}", id, fault));
+        store.SetRecord(id, *copied);
+        store.AddRecovery(SaveRecovery::Restored);
+        return true;
     }
     Log::Warning(Format("the record \"{}\" cannot be read, and was set aside. {}", id, fault));
-    store.SetRecordAside(id);
+    store.AddRecovery(SaveRecovery::Lost);
     return false;
 }
 

@@ -1,14 +1,7 @@
 # In a real window, a touch that begins on a button before the player could see it presses nothing, even when held
 # until the button has shown and lifted over it: a quick second tap on a chest slot lands on the crate's panel as it
 # opens, and must not close it.
-set -eu
-bin=$1
-[[ ${2:-} == --inside ]] || exec xvfb-run -a -s '-screen 0 800x1000x24' bash "$0" "$bin" --inside
-
-width=450 height=800
-folder=$(mktemp -d)
-game=
-trap '[[ -z $game ]] || kill "$game"; rm -rf "$folder"' EXIT
+source "$(dirname "$0")/common.bash"
 
 # A crate waits in the first slot.
 printf '%s\n' 'set dailyloginbonus_currentbonusbuttonindex_key 7' 'set DV_SelectedPlayableCharacter 19' \
@@ -19,8 +12,7 @@ printf '%s\n' 'set dailyloginbonus_currentbonusbuttonindex_key 7' 'set DV_Select
 cp -r "$folder/data" "$folder/copy"
 printf '%s\n' 'until "START 2H"' 'tree ChestSlot0 0' 'tap ChestSlot0' 'until "LARGE CRATE"' 'tree StartUnlock 0' |
     "$bin/playtest" --size ${width}x$height --data "$folder/copy" - |
-    sed 's/\.\./ /g' | awk -v w=$width -v h=$height '{ print int(($3 + $4) / 2 * w), int((1 - ($6 + $7) / 2) * h) }' \
-    > "$folder/places"
+    places > "$folder/places"
 read -r slot_x slot_y start_x start_y <<< "$(tr '\n' ' ' < "$folder/places")"
 
 rm -f "$folder/data/analytics.jsonl"
@@ -39,8 +31,7 @@ sleep 1
 xdotool mousemove --window "$window" "$start_x" "$start_y" sleep 0.5 click 1
 
 timer_runs() {
-    rm -rf "$folder/copy" && cp -r "$folder/data" "$folder/copy"
-    echo stored | "$bin/playtest" --data "$folder/copy" - | grep -q '"ChestSlot_SlotID_0_timerRunning": 1'
+    stored_by_the_game | grep -q '"ChestSlot_SlotID_0_timerRunning": 1'
 }
 until timer_runs; do
     ((SECONDS < 180)) || { echo "the panel did not stay open for its start button"; exit 1; }

@@ -7,6 +7,7 @@
 #include "core/zones/sector.h"
 #include "core/zones/sector_manager.h"
 #include "engine/content/content_files.h"
+#include "engine/save/save_store.h"
 #include "toolkit/screen/common_msg_panel.h"
 #include "toolkit/screen/common_stuffs.h"
 
@@ -53,6 +54,10 @@ void LevelProgressionManager::Describe(Fields& fields) {
 }
 
 void LevelProgressionManager::OnCreate() {
+    // Both numbers are read before the first screen brings the save's copy up to date, so that the copy takes them
+    // together also when the last run was ended between a level's end and its copy.
+    Preferences::GetInt(currentLevelKey);
+    Preferences::GetInt(levelCountKey);
     if (isDebugger && testLevel > 0) SetLevel(testLevel);
 }
 
@@ -138,6 +143,7 @@ Routine LevelProgressionManager::LevelChain(LevelInfo level, Callback<> onComple
     co_await LoadScene(level.levelScene, false);
     if (!IsPlayable(level, Log::ErrorCount() > errorsBefore)) co_return FallBackToLobby(level);
     uiLoadingScreen->HideLoadingScreen();
+    KeepCopyOfWhatWasRead();
     onComplete();
 }
 
@@ -173,7 +179,14 @@ Routine LevelProgressionManager::LobbyChain(Callback<> onComplete) {
     co_await MoveBar(0, 1, 0.5f);
     co_await LoadScene(TFKSceneLoader::LobbyScene, true);
     uiLoadingScreen->HideLoadingScreen();
+    KeepCopyOfWhatWasRead();
     onComplete();
+}
+
+void LevelProgressionManager::KeepCopyOfWhatWasRead() {
+    // The screen's start has read much of the save, which the copy may take now. After a run that was ended between a
+    // level's end and its copy, that is what brings the copy up to the level the save is at.
+    Use<SaveStore>().KeepCopy();
 }
 
 Routine LevelProgressionManager::Step(const StepStarter& start) {

@@ -77,6 +77,7 @@ private:
     /// faults were reported while they loaded.
     bool IsPlayable(const LevelInfo& level, bool faultsReported) const;
     void FallBackToLobby(const LevelInfo& level);
+    static void KeepCopyOfWhatWasRead();
     /// Starts a step that reports by callback, and waits for it.
     Routine Step(const StepStarter& start);
     Routine CoverScreen(bool showHint);

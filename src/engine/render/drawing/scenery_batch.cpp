@@ -1,7 +1,5 @@
 #include "engine/render/drawing/scenery_batch.h"
 
-#include <malloc.h>
-
 #include <bit>
 
 #include "engine/render/baked_light.h"
@@ -152,10 +150,9 @@ void SceneryBatch::Merge(DrawList& list) {
     const auto mergeable = std::stable_partition(draws.begin(), draws.end(), std::not_fn(CanMerge));
     const std::uint64_t light = Use<BakedLight>().Generation();
     const bool lightChanged = std::exchange(lightGeneration, light) != light;
-    if (std::exchange(fingerprint, now) != now || lightChanged) Rebuild({mergeable, draws.end()});
-    // Merging anew when the light maps come into force, soon after a level starts, leaves the pages of the first
-    // merge's meshes with the allocator, which would otherwise keep them.
-    if (lightChanged) malloc_trim(0);
+    // The light maps come into force soon after a level starts, once its scenery is merged: the merged vertices take
+    // their light where they lie, without merging again.
+    if (std::exchange(fingerprint, now) != now || (lightChanged && !Relight())) Rebuild({mergeable, draws.end()});
     draws.erase(mergeable, draws.end());
     // On Low it is coarse however near: its bevels would otherwise appear a few metres away, in plain view, as the
     // player runs up to a cover.
@@ -167,7 +164,17 @@ void SceneryBatch::Merge(DrawList& list) {
     }
 }
 
+bool SceneryBatch::Relight() {
+    const BakedLight& light = Use<BakedLight>();
+    return std::ranges::all_of(meshes, [&light](const std::unique_ptr<GpuMesh>& mesh) {
+        return mesh->ChangeVertices<MeshVertex>([&light](std::span<MeshVertex> vertices) {
+            light.LightVertices(vertices);
+        });
+    });
+}
+
 void SceneryBatch::Rebuild(std::span<MeshDraw> draws) {
+    ++merges;
     meshes.clear();
     chunks.clear();
     while (!draws.empty()) {

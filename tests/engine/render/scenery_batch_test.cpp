@@ -65,6 +65,9 @@ TEST_F(SceneryBatchTest, EitherDetailDrawsEveryTriangleOnceInChunksOfAboutTheLim
     ASSERT_LT(coarse.TriangleCount(), full.TriangleCount());
     EXPECT_EQ(TrianglesOf(&MeshChunk::full), TrianglesOf(full));
     EXPECT_EQ(TrianglesOf(&MeshChunk::coarse), TrianglesOf(coarse));
+    // The ground, alike at both details, holds its vertices once.
+    const std::set<std::uint32_t> used(merged.indices.begin(), merged.indices.end());
+    EXPECT_EQ(used.size(), merged.vertices.size()) << "every merged vertex is drawn at some detail";
     EXPECT_GE(chunks.size(), full.TriangleCount() / limit);
     for (const MeshChunk& chunk : chunks) {
         EXPECT_LE(chunk.full.count / 3, limit + 60) << "a chunk may overrun only by its last piece";

@@ -176,9 +176,8 @@ void SceneryBatch::Merge(DrawList& list) {
 bool SceneryBatch::Relight() {
     const BakedLight& light = Use<BakedLight>();
     return std::ranges::all_of(meshes, [&light](const std::unique_ptr<GpuMesh>& mesh) {
-        return mesh->ChangeVertices<MeshVertex>([&light](std::span<MeshVertex> vertices) {
-            light.LightVertices(vertices);
-        });
+        return mesh->ChangeVertices<MeshVertex>(
+            [&light](std::span<MeshVertex> vertices) { light.LightVertices(vertices); });
     });
 }
 

@@ -54,8 +54,8 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const s
 std::span<std::byte> GpuMesh::MapVertices() {
     if (vertexBytes == 0) return {};
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes),
-                                    GL_MAP_READ_BIT | GL_MAP_WRITE_BIT);
+    void* mapped =
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), GL_MAP_READ_BIT | GL_MAP_WRITE_BIT);
     return mapped ? std::span(static_cast<std::byte*>(mapped), vertexBytes) : std::span<std::byte>();
 }
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 
 #include "core/world/level_set.h"
 #include "core/world/world_visual_manager.h"
+#include "engine/render/baking/face_splitter.h"
 #include "engine/render/drawing/draw_list.h"
+#include "engine/render/drawing/scenery_batch.h"
 #include "engine/render/light.h"
 #include "engine/render/live_list.h"
 #include "engine/render/mesh_renderer.h"
@@ -34,13 +37,16 @@ Scenery GatherScenery() {
     for (const auto& renderer : Scenes::FindAll<MeshRenderer>()) {
         if (renderer->IsLive()) list.Collect(*renderer);
     }
+    // The merged scenery's faces are split as the game splits them, from the same draws.
+    std::vector<MeshDraw> merged;
+    std::ranges::copy_if(list.meshes, std::back_inserter(merged), CanMerge);
+    const FaceSplitter splitter(merged);
     Scenery scenery;
-    for (const MeshDraw& draw : list.meshes) {
-        if (!draw.isScenery || !draw.IsSolid()) continue;
+    for (const MeshDraw& draw : merged) {
         // What casts no shadow, such as an indoor set's roof or the far skyline, hides neither the sun nor the sky.
         if (draw.castsShadow) scenery.occluders.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
-        scenery.vertices.Append(draw.model->GetMesh(), draw.matrix);
-        scenery.vertices.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
+        splitter.Append(scenery.vertices, draw, Detail::Full);
+        splitter.Append(scenery.vertices, draw, Detail::Coarse);
     }
     return scenery;
 }

@@ -48,7 +48,7 @@ TEST_F(FaceSplitterTest, TheFloorIsSplitFinelyBesideTheCrateAndLeftWholeAwayFrom
     splitter.Append(split, floor, Detail::Full);
 
     EXPECT_GT(split.TriangleCount(), 20);
-    EXPECT_LE(LongestEdgeNear(split, {2, 0, 2}, 0.8f), 1.5f);
+    EXPECT_LE(LongestEdgeNear(split, {2, 0, 2}, 0.8f), FaceSplitter::finest);
     EXPECT_GE(LongestEdgeNear(split, {-3, 0, -3}, 0.1f), 3.0f);
 
     // The same floor, and no more than it: each triangle runs round as the floor's did, and together they cover
@@ -57,7 +57,8 @@ TEST_F(FaceSplitterTest, TheFloorIsSplitFinelyBesideTheCrateAndLeftWholeAwayFrom
     whole.Append(floor.model->GetMesh(), floor.matrix);
     const auto turn = [](const Mesh& mesh, std::size_t t) {
         const Vec3 a = mesh.vertices[mesh.indices[3 * t]].position;
-        return Cross(mesh.vertices[mesh.indices[3 * t + 1]].position - a, mesh.vertices[mesh.indices[3 * t + 2]].position - a);
+        return Cross(mesh.vertices[mesh.indices[3 * t + 1]].position - a,
+                     mesh.vertices[mesh.indices[3 * t + 2]].position - a);
     };
     const Vec3 way = Normalized(turn(whole, 0));
     float area = 0;

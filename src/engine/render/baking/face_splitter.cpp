@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/render/graphics.h"
 #include "engine/render/models/model.h"
 
 namespace duskline {
@@ -16,15 +17,17 @@ constexpr float cell = 2;
 /// A face is split only where it is at least this large, in square metres: thin strips, such as a container's ribs,
 /// would only be cut into more strips.
 constexpr float smallestArea = 0.3f;
-/// What rises less than this in front of a face does not shade it, as the paving on a floor.
-constexpr float rise = 0.1f;
+/// What rises less than this in front of a face shades it too little to show, such as litter, a pallet or paving.
+constexpr float rise = 0.3f;
 /// A shape thinner than this across a face, such as the floor at the foot of a wall, shades it evenly along its edge,
 /// which the corners already show.
 constexpr float sheet = 0.05f;
-/// How nearly a face must look up to be split: ground, floors and the tops of things.
+/// How nearly a face must look up to be split.
 constexpr float upright = 0.7f;
 /// How low ground is for its breadth.
 constexpr float flattest = 0.25f;
+/// The longest edge, in metres, of the largest face of ground that is split.
+constexpr float coarsest = 2.5f;
 /// Splits that one split makes necessary, one inside another, at most.
 constexpr int deepest = 16;
 
@@ -32,8 +35,9 @@ constexpr int deepest = 16;
 using Place = std::array<std::uint32_t, 3>;
 
 Place PlaceOf(Vec3 position) {
-    return {std::bit_cast<std::uint32_t>(position.x), std::bit_cast<std::uint32_t>(position.y),
-            std::bit_cast<std::uint32_t>(position.z)};
+    // Adding nought makes -0 into 0, the same place.
+    return {std::bit_cast<std::uint32_t>(position.x + 0.0f), std::bit_cast<std::uint32_t>(position.y + 0.0f),
+            std::bit_cast<std::uint32_t>(position.z + 0.0f)};
 }
 
 Vec3 PositionOf(const Place& place) {
@@ -194,7 +198,8 @@ private:
         for (const std::uint32_t index : {m, b, c}) mesh.indices.push_back(index);
         if (!mesh.pieces.empty()) mesh.pieces.push_back(mesh.pieces[triangle]);
         const Vec3 pa = mesh.vertices[a].position, pb = mesh.vertices[b].position, pc = mesh.vertices[c].position;
-        if (const auto across = edges.find(EdgeOf(pb, pc)); across != edges.end()) across->second.Replace(triangle, added);
+        if (const auto across = edges.find(EdgeOf(pb, pc)); across != edges.end())
+            across->second.Replace(triangle, added);
         edges[EdgeOf(pa, middle)].Add(triangle);
         edges[EdgeOf(middle, pb)].Add(added);
         Sharers& inside = edges[EdgeOf(middle, pc)];
@@ -214,7 +219,8 @@ private:
 
 }  // namespace
 
-FaceSplitter::FaceSplitter(std::span<const MeshDraw> draws) {
+FaceSplitter::FaceSplitter(std::span<const MeshDraw> draws, bool splits) : splits(splits) {
+    if (!splits) return;
     Bounds all;
     for (const MeshDraw& draw : draws) {
         if (!draw.castsShadow || draw.model == nullptr) continue;
@@ -236,10 +242,13 @@ FaceSplitter::FaceSplitter(std::span<const MeshDraw> draws) {
     cells.resize(static_cast<std::size_t>(columns) * rows);
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const Bounds& box = shapes[i].bounds;
-        const int x0 = static_cast<int>((box.min.x - origin.x) / cell), x1 = static_cast<int>((box.max.x - origin.x) / cell);
-        const int z0 = static_cast<int>((box.min.z - origin.y) / cell), z1 = static_cast<int>((box.max.z - origin.y) / cell);
+        const int x0 = static_cast<int>((box.min.x - origin.x) / cell),
+                  x1 = static_cast<int>((box.max.x - origin.x) / cell);
+        const int z0 = static_cast<int>((box.min.z - origin.y) / cell),
+                  z1 = static_cast<int>((box.max.z - origin.y) / cell);
         for (int z = z0; z <= z1; ++z) {
-            for (int x = x0; x <= x1; ++x) cells[static_cast<std::size_t>(z) * columns + x].push_back(static_cast<std::uint32_t>(i));
+            for (int x = x0; x <= x1; ++x)
+                cells[static_cast<std::size_t>(z) * columns + x].push_back(static_cast<std::uint32_t>(i));
         }
     }
 }
@@ -278,7 +287,8 @@ bool FaceSplitter::Shaded(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, float margin) con
         const float bottom = box.min.y - top;
         if (bottom < -sheet || bottom > sheet) return false;
         const bool paving = bottom > 0.005f && box.Size().y < sheet && inFootprint(box, middle);
-        const bool resting = box.max.y > top + rise && inFootprint(box, a) && inFootprint(box, b) && inFootprint(box, c);
+        const bool resting =
+            box.max.y > top + rise && inFootprint(box, a) && inFootprint(box, b) && inFootprint(box, c);
         hidden = paving || resting;
         return hidden;
     });
@@ -293,19 +303,24 @@ bool FaceSplitter::Shaded(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, float margin) con
             if (size[k] < sheet && std::abs(normal[k]) < 0.3f) return false;
         }
         // How far the box reaches in front of the triangle's plane.
-        const float reach = Dot(normal, box.Centre() - a) +
-                            0.5f * (std::abs(normal.x) * size.x + std::abs(normal.y) * size.y + std::abs(normal.z) * size.z);
+        const float reach =
+            Dot(normal, box.Centre() - a) +
+            0.5f * (std::abs(normal.x) * size.x + std::abs(normal.y) * size.y + std::abs(normal.z) * size.z);
         shaded = reach > rise;
         return shaded;
     });
     return shaded;
 }
 
+FaceSplitter FaceSplitter::ForDrawing(std::span<const MeshDraw> draws) {
+    return FaceSplitter(draws, Use<Graphics>().preset != RenderPreset::Low);
+}
+
 void FaceSplitter::Append(Mesh& mesh, const MeshDraw& draw, Detail detail) const {
     const std::size_t first = mesh.indices.size() / 3;
     mesh.Append(draw.model->GetMesh(detail), draw.matrix);
     // What casts no shadow, such as the ground of the far skyline, stands apart from the fight.
-    if (draw.castsShadow) Split(mesh, first);
+    if (splits && draw.castsShadow) Split(mesh, first);
 }
 
 void FaceSplitter::Split(Mesh& mesh, std::size_t firstTriangle) const {
@@ -320,20 +335,24 @@ void FaceSplitter::Split(Mesh& mesh, std::size_t firstTriangle) const {
         Vec3 up = Normalized(Cross(b - a, c - a));
         if (Dot(up, mesh.vertices[mesh.indices[3 * triangle]].normal.Unpacked()) < 0) up = -up;
         if (up.y < upright) return false;
-        return Shaded(a, b, c, up, std::clamp(0.5f * longest, 0.5f, 1.5f));
+        return Shaded(a, b, c, up, std::clamp(0.35f * longest, 0.4f, 1.0f));
     };
     // Only ground is split: shapes that are low for their breadth, as paving, floors and platforms. The tops of
     // crates and containers are small, or stand above the eye, and the shade across them is the shadow map's to draw.
     const auto end = splitting.Count();
+    // Ground that is already paved in small slabs or tiles shows the shade at their corners: only coarse ground,
+    // whose largest faces are wider than `coarsest`, is split.
     std::vector<Bounds> extents(mesh.pieceCount);
+    std::vector<float> widest(mesh.pieceCount);
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < end; ++t) {
         for (int k = 0; k < 3; ++k) extents[mesh.PieceOf(t)].Include(splitting.At(t, k));
+        widest[mesh.PieceOf(t)] = std::max(widest[mesh.PieceOf(t)], splitting.LongestLength(t));
     }
     std::vector<char> pieces(mesh.pieceCount);
     bool any = false;
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < end; ++t) {
         const Vec3 size = extents[mesh.PieceOf(t)].Size();
-        if (size.y > flattest * std::min(size.x, size.z) || !wants(t)) continue;
+        if (size.y > flattest * std::min(size.x, size.z) || widest[mesh.PieceOf(t)] < coarsest || !wants(t)) continue;
         pieces[mesh.PieceOf(t)] = true;
         any = true;
     }

@@ -10,25 +10,31 @@
 
 namespace duskline {
 
-/// Still scenery takes its baked light at its vertices, so a face a few metres wide shows no shade at the foot of a
-/// crate that stands on it. This splits such faces into smaller triangles, only where other scenery stands near
-/// them, so that the light is found closely where it changes and the triangles stay few where it does not.
+/// Still scenery takes its baked light at its vertices, so ground paved in slabs a few metres wide shows no shade at
+/// the foot of a crate that stands on it. This splits the ground (faces that look up, of shapes that are low for
+/// their breadth) into smaller triangles where something stands near, so that the light is found closely where it
+/// changes, and leaves it whole elsewhere, and under what covers it.
 ///
 /// What it does depends only on the shapes: the game's merge and the bake split the same draws alike, so that every
-/// vertex that the game draws has been baked. A split never leaves a vertex in the middle of a neighbour's edge, so
-/// no crack or seam of light opens between them.
+/// vertex that the game draws has been baked. Within a shape a split never leaves a corner in the middle of a
+/// neighbour's edge, so no crack or seam of light opens between them.
 class FaceSplitter {
 public:
     /// The shapes that may shade a face: each piece of these draws that casts a shadow, as it is drawn coarse.
-    explicit FaceSplitter(std::span<const MeshDraw> draws);
+    /// With `splits` false it only appends.
+    explicit FaceSplitter(std::span<const MeshDraw> draws, bool splits = true);
+    /// As the graphics in use draw: on Low, whose software drawing pays for every edge across the ground, the ground
+    /// is left whole. The light of its corners is baked all the same, since a split only adds corners.
+    static FaceSplitter ForDrawing(std::span<const MeshDraw> draws);
 
-    /// Appends the draw's model at that detail, in the world, with its faces split.
+    /// Appends the draw's model at that detail, in the world, with its faces split; one that casts no shadow, such as
+    /// the far skyline's ground, stands apart from the fight and is left whole.
     void Append(Mesh& mesh, const MeshDraw& draw, Detail detail) const;
     /// Splits the triangles from `firstTriangle` on, among themselves.
     void Split(Mesh& mesh, std::size_t firstTriangle = 0) const;
 
     /// No triangle is split for shade if its longest edge is shorter than this, in metres.
-    static constexpr float finest = 1.2f;
+    static constexpr float finest = 1.5f;
 
 private:
     struct Shape {
@@ -42,6 +48,7 @@ private:
     /// triangle itself can be seen.
     bool Shaded(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, float margin) const;
 
+    bool splits = true;
     std::vector<Shape> shapes;
     /// The shapes by cells of the ground, `cell` metres square from `origin`.
     Vec2 origin;

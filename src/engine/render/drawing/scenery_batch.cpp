@@ -171,7 +171,7 @@ void SceneryBatch::Merge(DrawList& list) {
 void SceneryBatch::Rebuild(std::span<MeshDraw> draws) {
     meshes.clear();
     chunks.clear();
-    const FaceSplitter splitter(draws);
+    const FaceSplitter splitter = FaceSplitter::ForDrawing(draws);
     while (!draws.empty()) {
         const auto kind = KindOf(draws[0]);
         const std::span rest =

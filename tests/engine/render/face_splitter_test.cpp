@@ -1,6 +1,7 @@
 #include "engine/render/baking/face_splitter.h"
 
 #include "engine/render/baking/light_baker.h"
+#include "engine/render/graphics.h"
 #include "engine/render/models/model.h"
 #include "support/engine_test.h"
 
@@ -90,11 +91,18 @@ TEST_F(FaceSplitterTest, TheFloorIsSplitFinelyBesideTheCrateAndLeftWholeAwayFrom
     }
 }
 
-TEST_F(FaceSplitterTest, AFloorWithNothingOnItStaysAsItIs) {
-    const std::vector<MeshDraw> draws{floor};
-    Mesh split;
-    FaceSplitter(draws).Append(split, floor, Detail::Full);
-    EXPECT_EQ(split.TriangleCount(), 2);
+TEST_F(FaceSplitterTest, AFloorWithNothingOnItOrDrawnOnLowStaysAsItIs) {
+    Mesh alone;
+    FaceSplitter(std::vector<MeshDraw>{floor}).Append(alone, floor, Detail::Full);
+    EXPECT_EQ(alone.TriangleCount(), 2);
+
+    const std::vector<MeshDraw> draws{floor, crate};
+    for (const auto& [preset, split] : {std::pair(RenderPreset::Low, false), std::pair(RenderPreset::Medium, true)}) {
+        Use<Graphics>().preset = preset;
+        Mesh drawn;
+        FaceSplitter::ForDrawing(draws).Append(drawn, floor, Detail::Coarse);
+        EXPECT_EQ(drawn.TriangleCount() > 2, split);
+    }
 }
 
 TEST_F(FaceSplitterTest, TheFloorAtTheCratesFootTakesItsShade) {

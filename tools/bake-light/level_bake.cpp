@@ -7,9 +7,9 @@
 #include <iterator>
 
 #include "core/world/level_set.h"
+#include "core/world/world_visual_manager.h"
 #include "core/zones/cover_entity.h"
 #include "core/zones/start_sector.h"
-#include "core/world/world_visual_manager.h"
 #include "engine/render/baking/face_splitter.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/drawing/scenery_batch.h"

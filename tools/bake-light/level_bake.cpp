@@ -8,6 +8,8 @@
 
 #include "core/world/level_set.h"
 #include "core/world/world_visual_manager.h"
+#include "core/zones/cover_entity.h"
+#include "core/zones/start_sector.h"
 #include "engine/render/baking/face_splitter.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/drawing/scenery_batch.h"
@@ -113,6 +115,70 @@ void KeepVertices(const Mesh& whole, const std::vector<BakedSample>& wholeLight,
     }
 }
 
+/// Scenery of which the game shows one of several looks, picked at random as the level is made or as it starts: a low
+/// cover's, or the props at a set's entrance. What it picks follows the game's random stream, which the bake cannot
+/// know, so each look is baked.
+std::vector<std::vector<Ref<SceneElement>>> LooksPickedInPlay() {
+    std::vector<std::vector<Ref<SceneElement>>> picks;
+    for (const auto& cover : Scenes::FindAll<CoverEntity>()) {
+        const std::vector<Ref<Transform>> looks = cover->LowLooks();
+        if (looks.size() > 1) picks.emplace_back(looks.begin(), looks.end());
+    }
+    for (const auto& sector : Scenes::FindAll<StartSector>()) {
+        const auto& looks = sector->Alternatives();
+        if (!looks.empty()) picks.emplace_back(looks.begin(), looks.end());
+    }
+    return picks;
+}
+
+/// Adds the light of each vertex of this scenery that the level has none for yet, shaded by this scenery.
+void AddMissing(const Scenery& scenery, LevelLight& level) {
+    Mesh missing;
+    const auto gather = [&](const Mesh& mesh) {
+        for (const MeshVertex& vertex : mesh.vertices) {
+            if (!std::ranges::binary_search(level.keys, LevelLight::KeyOf(vertex.position, vertex.normal))) {
+                missing.vertices.push_back(vertex);
+            }
+        }
+    };
+    gather(scenery.vertices);
+    gather(scenery.split);
+    if (missing.vertices.empty()) return;
+    const std::vector<BakedSample> light = LightBaker(scenery.occluders, ToSun()).OfVertices(missing);
+    using Entry = std::pair<std::uint64_t, LightBytes>;
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < missing.vertices.size(); ++i) {
+        entries.emplace_back(LevelLight::KeyOf(missing.vertices[i].position, missing.vertices[i].normal),
+                             ToBytes(light[i]));
+    }
+    std::ranges::sort(entries);
+    const auto same = std::ranges::unique(entries, {}, &Entry::first);
+    entries.erase(same.begin(), same.end());
+    for (std::size_t i = 0; i < level.keys.size(); ++i) entries.emplace_back(level.keys[i], level.values[i]);
+    std::ranges::inplace_merge(entries, entries.end() - static_cast<std::ptrdiff_t>(level.keys.size()));
+    level.keys.clear();
+    level.values.clear();
+    for (const auto& [key, bytes] : entries) {
+        level.keys.push_back(key);
+        level.values.push_back(bytes);
+    }
+}
+
+/// Shows the first look of every pick, then the second, and so on, and adds the light of what each shows.
+void BakeEachLook(LevelLight& level) {
+    const auto picks = LooksPickedInPlay();
+    for (std::size_t look = 0;; ++look) {
+        bool any = false;
+        for (const auto& looks : picks) {
+            if (look >= looks.size()) continue;
+            any = true;
+            for (std::size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(i == look);
+        }
+        if (!any) return;
+        AddMissing(GatherScenery(), level);
+    }
+}
+
 void BakeProbes(const LightBaker& baker, LevelLight& level) {
     std::vector<Mat4> sets;
     Bounds covered;
@@ -162,7 +228,9 @@ LevelBake BakeLevel(const std::string& setting, const std::string& level) {
     const LightBaker baker(scenery.occluders, ToSun());
     KeepVertices(scenery.vertices, baker.OfVertices(scenery.vertices), scenery.split, baker.OfVertices(scenery.split),
                  bake.light);
+    // The probes keep the looks the level was loaded with: a figure's light hardly hangs on which of them is shown.
     BakeProbes(baker, bake.light);
+    BakeEachLook(bake.light);
 
     for (const std::string& scene : Scenes::Loaded()) Scenes::Unload(scene);
     for (const auto& root : Scenes::Roots()) root->DestroyObject();

@@ -50,6 +50,11 @@ void CoverEntity::SetupRandomLowVisual() {
     for (const Ref<Transform>& visual : lowCoverVisuals) visual->SetActive(visual == chosen);
 }
 
+std::vector<Ref<Transform>> CoverEntity::LowLooks() const {
+    if (!ShowVisual || coverType == CoverType::High) return {};
+    return lowCoverVizHolder->GetTransform()->Children();
+}
+
 void CoverEntity::ToggleCollider(bool enabled) {
     for (const Ref<Collider>& collider : GetAllInChildren<Collider>(Search::IncludeInactive))
         collider->SetEnabled(enabled);

@@ -26,6 +26,8 @@ public:
 
     /// Takes the first attack spot that is not in use; empty when all are.
     Ref<Transform> GetPlayerAttackPos();
+    /// The looks of which a low cover that is seen shows one, picked at random as it is made; none otherwise.
+    std::vector<Ref<Transform>> LowLooks() const;
     void ResetInUsePlayerAttackPos(Ref<Transform> position);
 
     CoverState coverState = CoverState::Free;

@@ -9,6 +9,15 @@ levels=("$@")
 [[ ${#levels[@]} -gt 0 ]] || levels=($(seq 1 40))
 mkdir -p "$out"
 
+# Level 4 opens with its new gun, which is taken first; the others are fought with the minigun.
+gun() {
+    if (($1 == 4)); then
+        printf '%s\n' 'set MP5_unlocked 1' 'until "Fire rate"' 'tap "MP5"' 'tap "EQUIP"' 'wait 1'
+    else
+        printf '%s\n' 'set DV_SelectedLightGun 7' 'set Minigun_upgradeLevel 3'
+    fi
+}
+
 check() {
     local level=$1 name
     name=$(printf 'level%02d' "$level")
@@ -17,8 +26,7 @@ set dailyloginbonus_currentbonusbuttonindex_key 7
 set DV_SelectedPlayableCharacter 19
 set level_system_currentLevel $((level - 1))
 set level_system_IncrementalCurrentLevel $((level - 1))
-set DV_SelectedLightGun 7
-set Minigun_upgradeLevel 3
+$(gun "$level")
 camera-watch on $out/$name
 next-level
 fight 600
@@ -27,7 +35,7 @@ wait 3
 camera-report
 SCRIPT
     if "$playtest" --seed "$level" "$out/$name.txt" >"$out/$name.log" 2>&1; then
-        grep '^{"camera"' "$out/$name.log" | sed "s/^/{\"level\": $level, /; s/}\$/}/" >"$out/$name.json"
+        grep '^{"camera"' "$out/$name.log" | sed "s/^{/{\"level\": $level, /" >"$out/$name.json"
     else
         echo "level $level: $(tail -2 "$out/$name.log" | head -1)" >&2
     fi

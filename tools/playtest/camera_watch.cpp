@@ -71,6 +71,8 @@ std::optional<CameraWatch::Look> CameraWatch::LookNow(bool draw) {
     Look look;
     look.camera = leader->Name() + (director->IsBlending() ? " (blending)" : "");
     const Vec3 lens = camera->GetTransform()->Position();
+    look.lens = lens;
+    if (leader->follow) look.target = leader->follow->Position();
 
     // The least radius that reaches scenery, halved down to a few millimetres.
     const auto reached = [&](float radius) -> std::string {
@@ -120,7 +122,7 @@ void CameraWatch::Measure(double seconds) {
     const Ref<CameraDirector> director = camera ? camera->Get<CameraDirector>() : nullptr;
     const Ref<VirtualCamera> leader = director ? director->ActiveCamera() : nullptr;
     if (!leader) return;
-    const bool draw = director->IsBlending() || !IsFighting(leader->Name()) || frames % 3 == 0;
+    const bool draw = director->IsBlending() || !IsFighting(leader->Name());
     const Look look = *LookNow(draw);
     ++frames;
     if (look.clearance == 0) ++framesInside;
@@ -148,6 +150,9 @@ std::string CameraWatch::TakeReport() {
                            {"near_share", Format("{:.3f}", worst.look.nearShare)},
                            {"drawn_share", Format("{:.3f}", worst.look.drawnShare.value_or(-1))},
                            {"camera", JsonString(worst.look.camera)},
+                           {"lens", Format("[{:.2f}, {:.2f}, {:.2f}]", worst.look.lens.x, worst.look.lens.y, worst.look.lens.z)},
+                           {"target", Format("[{:.2f}, {:.2f}, {:.2f}]", worst.look.target.x, worst.look.target.y,
+                                             worst.look.target.z)},
                            {"nearest", JsonString(worst.look.nearest)}});
     };
     const auto seconds = [](int count) { return Format("{:.2f}", count / 60.0); };

@@ -24,17 +24,20 @@ public:
         /// What lies nearest, and the virtual camera that leads.
         std::string nearest;
         std::string camera;
+        /// Where the lens stands, and where the leading camera's target.
+        Vec3 lens;
+        Vec3 target;
     };
 
-    /// Nearer than this, a surface is in the player's face.
-    static constexpr float near = 2;
+    /// Nearer than this, in metres, a surface is in the player's face.
+    static inline float near = 2;
 
     /// The frame as the main camera sees it now; empty while no director leads the main camera. Drawing it costs two
     /// frames' drawing.
     static std::optional<Look> LookNow(bool draw);
 
-    /// From now on every frame is measured, and drawn too while the camera runs between covers or blends, else every
-    /// third. With a folder, a picture of each frame where scenery covers a tenth of the screen or comes within 10 cm
+    /// From now on every frame is measured, and drawn too while the camera runs between covers, blends or ends the
+    /// level. With a folder, a picture of each frame where scenery covers a tenth of the screen or comes within 10 cm
     /// is saved there, at most one every 0.1 s.
     void Start(std::filesystem::path folder);
     void Stop() { watching = false; }

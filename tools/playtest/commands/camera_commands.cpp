@@ -8,6 +8,7 @@ namespace {
 
 void Watch(Playthrough& game, const Arguments& arguments) {
     if (arguments.Choice(0, {"off", "on"}) == 0) return game.camera.Stop();
+    if (arguments.Count() > 2) CameraWatch::near = arguments.Number(2);
     game.camera.Start(arguments.Count() > 1 ? arguments.Text(1) : std::string());
 }
 
@@ -16,7 +17,7 @@ void Report(Playthrough& game, const Arguments&) {
 }
 
 const Command commands[] = {
-    {"camera-watch on|off [DIR]", Watch, Command::Needs::Nothing},
+    {"camera-watch on|off [DIR] [NEAR]", Watch, Command::Needs::Nothing},
     {"camera-report", Report, Command::Needs::Nothing},
 };
 

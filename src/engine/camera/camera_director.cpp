@@ -33,6 +33,7 @@ void CameraDirector::Describe(Fields& fields) {
     fields.Optional("keepOutOf", keepOutOf);
     fields.Optional("clearance", clearance);
     fields.Optional("viewClearance", viewClearance);
+    fields.Optional("letOutSeconds", letOutSeconds);
 }
 
 void CameraDirector::OnLoaded() {
@@ -64,7 +65,16 @@ void CameraDirector::Advance() {
     const float seconds = realTime ? Time::RealDelta() : Time::Delta();
     current->Advance(seconds);
     shown = Blend(current->Shot(), seconds);
-    GetTransform()->SetPose(KeptClear(*shown), shown->rotation);
+    // Drawn in at once, the camera lets out again gradually, so that it does not spring back as scenery leaves.
+    const float needed = Distance(KeptClear(*shown), shown->position);
+    drawnIn = needed >= drawnIn ? needed : drawnIn + (needed - drawnIn) * CatchUp(letOutSeconds, seconds);
+    Vec3 position = shown->position;
+    if (drawnIn > 0 && current->follow) {
+        const Vec3 toTarget = current->follow->Position() - position;
+        const float length = Length(toTarget);
+        if (length > 0) position += toTarget / length * std::min(drawnIn, length);
+    }
+    GetTransform()->SetPose(position, shown->rotation);
     camera->fieldOfView = shown->fieldOfView;
 }
 
@@ -72,6 +82,8 @@ void CameraDirector::SwitchTo(Ref<VirtualCamera> next) {
     fromCamera = IsBlending() ? nullptr : current;
     from = next && blendSeconds > 0 ? shown : std::nullopt;
     if (!next) shown.reset();
+    // A cut starts afresh; a blend carries on from where the picture is.
+    if (!from) drawnIn = 0;
     current = next;
     elapsed = 0;
     duration = blendSeconds;

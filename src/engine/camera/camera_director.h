@@ -29,6 +29,8 @@ public:
     /// Of `keepOutOf`, what stands in the picture less than this far in front of the lens, beside the line from the
     /// target, draws the camera in too, until the picture is clear to that depth. 0 leaves it where it is.
     float viewClearance = 0;
+    /// About how long a camera that was drawn in takes to let out again once nothing holds it in.
+    float letOutSeconds = 0.5f;
 
 private:
     void Describe(Fields& fields) override;
@@ -54,6 +56,8 @@ private:
     Ref<VirtualCamera> fromCamera;
     float elapsed = 0;
     float duration = 0;
+    /// How far the camera stands in from its shot, towards the target.
+    float drawnIn = 0;
 };
 
 }  // namespace duskline

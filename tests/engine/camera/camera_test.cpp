@@ -77,17 +77,18 @@ TEST_F(CameraDirectorTest, ACameraThatWouldStandInsideOrBehindAWallIsPulledInFro
     EXPECT_NEAR(eye->Position().y, 1, 0.01f);
 
     wall->SetLayer(Layer::Named("Ground"));
-    Frames(2);
-    EXPECT_EQ(eye->Position(), Vec3(0, 1, -4));
+    RunFor(1);
+    EXPECT_LT(Distance(eye->Position(), Vec3(0, 1, -4)), 0.01f);
     wall->SetLayer(Layer::Named("StaticObstacle"));
     wall->GetTransform()->SetPosition({3, 1, -2.5f});
     Frames(2);
-    EXPECT_EQ(eye->Position(), Vec3(0, 1, -4));
+    EXPECT_LT(Distance(eye->Position(), Vec3(0, 1, -4)), 0.01f);
 }
 
 // A post beside the line of sight, a metre in front of the lens, fills a side of the picture: the camera is drawn in
 // until it is out of the picture, and no farther (its corner at x 0.3, z -2 leaves a 64-degree portrait picture 0.855 m
-// in front of the lens). Out of the way, or on another layer, the post leaves the camera where it is put.
+// in front of the lens). Out of the way, or on another layer, the post leaves the camera where it is put, to which it
+// lets out again over half a second.
 TEST_F(CameraDirectorTest, ACameraIsDrawnInUntilAPostBesideItsLineOfSightLeavesItsPicture) {
     CameraDirector& director = *eye->Get<CameraDirector>();
     director.keepOutOf = LayerMask::Named({"StaticObstacle"});
@@ -113,8 +114,10 @@ TEST_F(CameraDirectorTest, ACameraIsDrawnInUntilAPostBesideItsLineOfSightLeavesI
         const char* layer;
         bool drawnIn;
     };
+    bool wasDrawnIn = false;
     for (const Case& next : {Case{"beside the lens", {0.8f, 1.5f, -2.2f}, "StaticObstacle", true},
                              Case{"farther out", {2.5f, 1.5f, -2.2f}, "StaticObstacle", false},
+                             Case{"beside the lens again", {0.8f, 1.5f, -2.2f}, "StaticObstacle", true},
                              Case{"on the ground's layer", {0.8f, 1.5f, -2.2f}, "Ground", false}}) {
         SCOPED_TRACE(next.what);
         post->GetTransform()->SetPosition(next.at);
@@ -124,8 +127,14 @@ TEST_F(CameraDirectorTest, ACameraIsDrawnInUntilAPostBesideItsLineOfSightLeavesI
             EXPECT_EQ(inView(), 0);
             EXPECT_NEAR(eye->Position().z, -2 - 0.855f, 0.05f);
         } else {
-            EXPECT_EQ(eye->Position(), Vec3(0, 2, -3.4f));
+            // Drawn in before, it lets out again gradually rather than springing back.
+            if (wasDrawnIn) {
+                EXPECT_GT(eye->Position().z, -3.2f);
+            }
+            RunFor(1);
+            EXPECT_LT(Distance(eye->Position(), Vec3(0, 2, -3.4f)), 0.01f);
         }
+        wasDrawnIn = next.drawnIn;
     }
 }
 

@@ -61,6 +61,10 @@ float DrawnNearShare(Camera& camera) {
     return static_cast<float>(differing) / static_cast<float>(std::max<std::size_t>(with.pixels.size() / 4, 1));
 }
 
+std::string Place(Vec3 point) {
+    return Format("[{:.2f}, {:.2f}, {:.2f}]", point.x, point.y, point.z);
+}
+
 }  // namespace
 
 std::optional<CameraWatch::Look> CameraWatch::LookNow(bool draw) {
@@ -148,11 +152,10 @@ std::string CameraWatch::TakeReport() {
         return JsonObject({{"at_s", Format("{:.2f}", worst.at)},
                            {"clearance_m", Format("{:.3f}", worst.look.clearance)},
                            {"near_share", Format("{:.3f}", worst.look.nearShare)},
-                           {"drawn_share", Format("{:.3f}", worst.look.drawnShare.value_or(-1))},
+                           {"drawn_share", Format("{:.3f}", worst.look.drawnShare.value_or(0))},
                            {"camera", JsonString(worst.look.camera)},
-                           {"lens", Format("[{:.2f}, {:.2f}, {:.2f}]", worst.look.lens.x, worst.look.lens.y, worst.look.lens.z)},
-                           {"target", Format("[{:.2f}, {:.2f}, {:.2f}]", worst.look.target.x, worst.look.target.y,
-                                             worst.look.target.z)},
+                           {"lens", Place(worst.look.lens)},
+                           {"target", Place(worst.look.target)},
                            {"nearest", JsonString(worst.look.nearest)}});
     };
     const auto seconds = [](int count) { return Format("{:.2f}", count / 60.0); };

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays each level through with the fight bot and measures every frame of it for scenery in the camera's face: see
+# Plays each level through with the fight bot, to its victory or defeat, and measures every frame of it for scenery in the camera's face: see
 # "Scenery in the camera's face" in docs/playtest.md.
 #   tools/playtest/camera_check.sh PLAYTEST OUT [LEVEL...]     (all forty when none is named)
 set -euo pipefail
@@ -30,8 +30,8 @@ $(gun "$level")
 camera-watch on $out/$name
 next-level
 fight 600
-until "VICTORY"
 wait 3
+texts
 camera-report
 SCRIPT
     if "$playtest" --seed "$level" "$out/$name.txt" >"$out/$name.log" 2>&1; then

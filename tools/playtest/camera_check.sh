@@ -6,7 +6,7 @@ set -euo pipefail
 playtest=$1 out=$2
 shift 2
 levels=("$@")
-[[ ${#levels[@]} -gt 0 ]] || levels=($(seq 1 40))
+[[ ${#levels[@]} -gt 0 ]] || mapfile -t levels < <(seq 1 40)
 mkdir -p "$out"
 
 # Level 4 opens with its new gun, which is taken first; the others are fought with the minigun.

@@ -28,10 +28,15 @@ Runtime* current = nullptr;
 /// A level's load builds meshes of several megabytes at each detail, merges them and lets them go once they are
 /// uploaded. Left to itself, the allocator would serve such blocks from its heap once the first of them is freed, and
 /// keep them there, among what stays, for the rest of the run. Mapped apart, they go back to the system when freed.
+/// The top of the heap is kept up to a few megabytes, more than a frame takes and lets go: handed back at every free,
+/// each frame's drawing would take those pages again from the system, page by page, and the release would stop every
+/// thread of the process, the rasteriser's too.
 void ReturnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
     constexpr int largeBlockBytes = 256 * 1024;
+    constexpr int keptTopBytes = 4 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, keptTopBytes);
 #endif
 }
 

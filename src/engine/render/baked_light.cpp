@@ -48,8 +48,9 @@ void BakedLight::Show(bool show) {
 }
 
 void BakedLight::LightVertices(std::span<MeshVertex> vertices) const {
-    if (!shown || levels.empty()) return;
     for (MeshVertex& vertex : vertices) {
+        vertex.normal.bytes[3] = vertex.hull.bytes[3] = 0;
+        if (!shown) continue;
         for (const auto& level : levels) {
             const auto light = level->Find(vertex.position, vertex.normal);
             if (!light) continue;

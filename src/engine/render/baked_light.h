@@ -27,7 +27,7 @@ public:
     std::uint64_t Generation() const { return generation; }
 
     /// Writes into each vertex that a light map in force knows the share of the sky and of the sun that reaches it,
-    /// as shade in the spare fourth bytes of its normal and its hull; the rest keep none.
+    /// as shade in the spare fourth bytes of its normal and its hull; the rest are given none, whatever they had.
     void LightVertices(std::span<MeshVertex> vertices) const;
     /// The light at a point in the air, from the first probes that reach it; full light where none do.
     BakedSample ProbeAt(Vec3 position) const;

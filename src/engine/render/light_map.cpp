@@ -42,7 +42,8 @@ public:
         std::uint32_t count = 0;
         if (!Take(count) || bytes.size() < std::size_t{count} * sizeof(T)) return false;
         values.resize(count);
-        std::memcpy(values.data(), bytes.data(), count * sizeof(T));
+        // An empty list has no storage to copy into.
+        if (count > 0) std::memcpy(values.data(), bytes.data(), count * sizeof(T));
         bytes.remove_prefix(count * sizeof(T));
         return true;
     }

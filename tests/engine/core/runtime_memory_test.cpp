@@ -1,6 +1,8 @@
+#include <sys/resource.h>
 #include <unistd.h>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "support/engine_test.h"
 
@@ -34,6 +36,30 @@ TEST_F(RuntimeMemoryTest, ALargeBlockGoesBackToTheSystemWhenFreedEvenAfterAnothe
     const double held = ResidentMegabytes();
     mesh.reset();
     EXPECT_LT(ResidentMegabytes(), held - 12);
+}
+
+TEST_F(RuntimeMemoryTest, WhatAFrameTakesAndLetsGoStaysWithTheAllocatorForTheNext) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "another allocator";
+#endif
+    // As a frame's drawing does: two megabytes in blocks below the large ones, every page used, then all let go.
+    const auto frame = [] {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 32; ++i) {
+            constexpr std::size_t bytes = 64 * 1024;
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+            for (std::size_t k = 0; k < bytes; k += 4096) blocks.back()[k] = 1;
+        }
+    };
+    const auto pageFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    frame();
+    const long before = pageFaults();
+    frame();
+    EXPECT_LT(pageFaults() - before, 64) << "the second frame took its pages from the system again";
 }
 
 }  // namespace

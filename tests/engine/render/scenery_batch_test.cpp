@@ -1,8 +1,14 @@
 #include "engine/render/drawing/scenery_batch.h"
 
+#include <map>
 #include <set>
 
+#include "engine/render/baked_light.h"
+#include "engine/render/gpu/gpu_context.h"
+#include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/models/model.h"
+#include "engine/render/property_set.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace duskline {
@@ -59,6 +65,9 @@ TEST_F(SceneryBatchTest, EitherDetailDrawsEveryTriangleOnceInChunksOfAboutTheLim
     ASSERT_LT(coarse.TriangleCount(), full.TriangleCount());
     EXPECT_EQ(TrianglesOf(&MeshChunk::full), TrianglesOf(full));
     EXPECT_EQ(TrianglesOf(&MeshChunk::coarse), TrianglesOf(coarse));
+    // The ground, alike at both details, holds its vertices once.
+    const std::set<std::uint32_t> used(merged.indices.begin(), merged.indices.end());
+    EXPECT_EQ(used.size(), merged.vertices.size()) << "every merged vertex is drawn at some detail";
     EXPECT_GE(chunks.size(), full.TriangleCount() / limit);
     for (const MeshChunk& chunk : chunks) {
         EXPECT_LE(chunk.full.count / 3, limit + 60) << "a chunk may overrun only by its last piece";
@@ -78,6 +87,65 @@ TEST_F(SceneryBatchTest, AChunkShowsTheSamePiecesAtBothDetails) {
         EXPECT_LT(Distance(fullBounds.min, coarseBounds.min) + Distance(fullBounds.max, coarseBounds.max), 0.15f);
         EXPECT_LT(chunk.coarse.count, chunk.full.count);
     }
+}
+
+TEST_F(SceneryBatchTest, LightComingOrGoingReachesTheMergedVerticesWithoutMergingAgain) {
+    // The posts' and lamps' upper halves are baked in the sky's full shade and the sun's full light.
+    std::map<std::uint64_t, LightBytes> baked;
+    for (const Mesh* mesh : {&full, &coarse}) {
+        for (const MeshVertex& vertex : mesh->vertices) {
+            if (vertex.position.y > 1) baked[LevelLight::KeyOf(vertex.position, vertex.normal)] = {0, 255};
+        }
+    }
+    LevelLight light;
+    for (const auto& [key, value] : baked) {
+        light.keys.push_back(key);
+        light.values.push_back(value);
+    }
+    AddFile("bakedlight/LightStreet.light", light.Write());
+    AddFile("lightmaps/street.yaml", "scenes: [LightStreet]");
+    AddFile("scenes/LightStreet.yaml", "- {name: Ground}");
+    Scenes::LoadNow("LightStreet");
+
+    EnsureGpuContext();
+    SceneryBatch batch;
+    const auto model = Asset<Model>::Find("street");
+    const PropertySet none;
+    // Each kind of merged vertex that is drawn: whether it is high up, and its shade from the sky and from the sun.
+    const auto merge = [&](Vec3 at) {
+        DrawList list(View{.position = {0, 5, -30}});
+        const Mat4 matrix = glm::translate(Mat4(1), at);
+        list.meshes.push_back({.model = model.Get(),
+                               .matrix = matrix,
+                               .properties = &none,
+                               .isScenery = true,
+                               .bounds = model->GetBounds().Transformed(matrix)});
+        batch.Merge(list);
+        std::set<std::array<int, 3>> kinds;
+        for (const MeshDraw& draw : list.meshes) {
+            // Read back from the device, as it draws them.
+            const_cast<GpuMesh*>(draw.merged)->ChangeVertices<MeshVertex>([&](std::span<MeshVertex> vertices) {
+                for (const MeshVertex& vertex : vertices)
+                    kinds.insert({vertex.position.y > 1, vertex.normal.bytes[3], vertex.hull.bytes[3]});
+            });
+        }
+        return kinds;
+    };
+    using Kinds = std::set<std::array<int, 3>>;
+    const Kinds unlit{{0, 0, 0}, {1, 0, 0}}, lit{{0, 0, 0}, {1, 127, 0}};
+
+    EXPECT_EQ(merge({}), unlit);
+    Use<BakedLight>().Set({Asset<LightMap>::Find("street")});
+    EXPECT_EQ(merge({}), lit);
+    Use<BakedLight>().Clear();
+    EXPECT_EQ(merge({}), unlit);
+    EXPECT_EQ(batch.Merges(), 1);
+
+    // Scenery that moves is merged again, and takes the light where it now stands, which is none.
+    Use<BakedLight>().Set({Asset<LightMap>::Find("street")});
+    EXPECT_EQ(merge({0, 0, 1}), (Kinds{{0, 0, 0}, {1, 0, 0}}));
+    EXPECT_EQ(merge({}), lit);
+    EXPECT_EQ(batch.Merges(), 3);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/render/drawing/scenery_batch.h"
 
-#include <malloc.h>
-
 #include <bit>
 
 #include "engine/render/baked_light.h"
@@ -87,10 +85,19 @@ std::size_t FingerprintOf(const std::vector<MeshDraw>& draws) {
 std::vector<MeshChunk> SortIntoChunks(const Mesh& full, const Mesh& coarse, std::size_t triangleLimit, Mesh& merged) {
     const bool matched = coarse.pieceCount == full.pieceCount;
     const Mesh& other = matched ? coarse : full;
-    const auto coarseStart = static_cast<std::uint32_t>(full.vertices.size());
     merged.vertices = full.vertices;
-    merged.vertices.insert(merged.vertices.end(), other.vertices.begin(), other.vertices.end());
     merged.indices.clear();
+    // The coarse vertices follow, but only those that a coarse run uses: a piece alike at both details draws its full
+    // ones at either.
+    constexpr std::uint32_t unused = ~std::uint32_t{0};
+    std::vector<std::uint32_t> coarsePlace(other.vertices.size(), unused);
+    const auto placeOfCoarse = [&](std::uint32_t index) {
+        if (coarsePlace[index] == unused) {
+            coarsePlace[index] = static_cast<std::uint32_t>(merged.vertices.size());
+            merged.vertices.push_back(other.vertices[index]);
+        }
+        return coarsePlace[index];
+    };
 
     std::vector<Piece> pieces(full.pieceCount);
     for (std::size_t i = 0; i < static_cast<std::size_t>(full.TriangleCount()); ++i) {
@@ -115,27 +122,27 @@ std::vector<MeshChunk> SortIntoChunks(const Mesh& full, const Mesh& coarse, std:
     }
 
     std::vector<MeshChunk> chunks;
-    const auto add = [&](const Mesh& mesh, std::size_t triangle, std::uint32_t offset, MeshChunk& chunk) {
+    const auto add = [&](const Mesh& mesh, std::size_t triangle, bool isCoarse, MeshChunk& chunk) {
         for (const std::uint32_t index : Corners(mesh, triangle)) {
-            merged.indices.push_back(index + offset);
+            merged.indices.push_back(isCoarse ? placeOfCoarse(index) : index);
             chunk.bounds.Include(mesh.vertices[index].position);
         }
     };
     Split(std::span(alike), triangleLimit, [&](std::span<Triangle> triangles) {
         MeshChunk& chunk = chunks.emplace_back(MeshChunk{{merged.indices.size(), 3 * triangles.size()}});
         chunk.coarse = chunk.full;
-        for (const Triangle& triangle : triangles) add(full, triangle.index, 0, chunk);
+        for (const Triangle& triangle : triangles) add(full, triangle.index, false, chunk);
     });
     Split(std::span(differing), triangleLimit, [&](std::span<Piece> share) {
         MeshChunk& chunk = chunks.emplace_back();
         chunk.full.first = merged.indices.size();
         for (const Piece& piece : share) {
-            for (const std::size_t i : piece.full) add(full, i, 0, chunk);
+            for (const std::size_t i : piece.full) add(full, i, false, chunk);
         }
         chunk.coarse.first = merged.indices.size();
         chunk.full.count = chunk.coarse.first - chunk.full.first;
         for (const Piece& piece : share) {
-            for (const std::size_t i : piece.coarse) add(other, i, coarseStart, chunk);
+            for (const std::size_t i : piece.coarse) add(other, i, true, chunk);
         }
         chunk.coarse.count = merged.indices.size() - chunk.coarse.first;
     });
@@ -152,10 +159,9 @@ void SceneryBatch::Merge(DrawList& list) {
     const auto mergeable = std::stable_partition(draws.begin(), draws.end(), std::not_fn(CanMerge));
     const std::uint64_t light = Use<BakedLight>().Generation();
     const bool lightChanged = std::exchange(lightGeneration, light) != light;
-    if (std::exchange(fingerprint, now) != now || lightChanged) Rebuild({mergeable, draws.end()});
-    // Merging anew when the light maps come into force, soon after a level starts, leaves the pages of the first
-    // merge's meshes with the allocator, which would otherwise keep them.
-    if (lightChanged) malloc_trim(0);
+    // The light maps come into force soon after a level starts, once its scenery is merged: the merged vertices take
+    // their light where they lie, without merging again.
+    if (std::exchange(fingerprint, now) != now || (lightChanged && !Relight())) Rebuild({mergeable, draws.end()});
     draws.erase(mergeable, draws.end());
     // On Low it is coarse however near: its bevels would otherwise appear a few metres away, in plain view, as the
     // player runs up to a cover.
@@ -167,7 +173,16 @@ void SceneryBatch::Merge(DrawList& list) {
     }
 }
 
+bool SceneryBatch::Relight() {
+    const BakedLight& light = Use<BakedLight>();
+    return std::ranges::all_of(meshes, [&light](const std::unique_ptr<GpuMesh>& mesh) {
+        return mesh->ChangeVertices<MeshVertex>(
+            [&light](std::span<MeshVertex> vertices) { light.LightVertices(vertices); });
+    });
+}
+
 void SceneryBatch::Rebuild(std::span<MeshDraw> draws) {
+    ++merges;
     meshes.clear();
     chunks.clear();
     while (!draws.empty()) {

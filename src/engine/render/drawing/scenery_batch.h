@@ -32,12 +32,17 @@ public:
     void Merge(DrawList& list);
     /// Changes whenever the scenery does.
     std::size_t Fingerprint() const { return fingerprint; }
+    /// How many times it has merged the scenery.
+    int Merges() const { return merges; }
 
 private:
+    /// Gives the merged vertices the light in force; false when they could not all be reached.
+    bool Relight();
     void Rebuild(std::span<MeshDraw> draws);
 
     std::size_t fingerprint = 0;
     std::uint64_t lightGeneration = 0;
+    int merges = 0;
     std::vector<std::unique_ptr<GpuMesh>> meshes;
     std::vector<MeshDraw> chunks;
 };

@@ -48,6 +48,20 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const s
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
     indexCount = indices.size();
+    vertexBytes = vertices.size();
+}
+
+std::span<std::byte> GpuMesh::MapVertices() {
+    if (vertexBytes == 0) return {};
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    void* mapped =
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), GL_MAP_READ_BIT | GL_MAP_WRITE_BIT);
+    return mapped ? std::span(static_cast<std::byte*>(mapped), vertexBytes) : std::span<std::byte>();
+}
+
+void GpuMesh::UnmapVertices() {
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t count) const {

@@ -29,16 +29,31 @@ public:
         UploadBytes(std::as_bytes(std::span(vertices)), indices);
     }
 
+    /// Lets `change` alter, in place, the vertices last uploaded, each of type `Vertex`. False, and nothing changed,
+    /// when there are none or the device cannot lend them.
+    template <class Vertex, class Change>
+    bool ChangeVertices(const Change& change) {
+        const std::span<std::byte> bytes = MapVertices();
+        if (bytes.empty()) return false;
+        change(std::span(reinterpret_cast<Vertex*>(bytes.data()), bytes.size() / sizeof(Vertex)));
+        UnmapVertices();
+        return true;
+    }
+
     /// Draws with the program in use, and counts towards the frame's figures.
     void Draw() const { Draw(0, indexCount); }
     void Draw(std::size_t firstIndex, std::size_t count) const;
 
 private:
     void UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    /// Empty when there are none, or the device cannot lend them.
+    std::span<std::byte> MapVertices();
+    void UnmapVertices();
 
     unsigned layout = 0;
     unsigned buffers[2] = {};
     std::size_t indexCount = 0;
+    std::size_t vertexBytes = 0;
 };
 
 }  // namespace duskline

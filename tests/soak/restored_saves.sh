@@ -42,6 +42,21 @@ play later 1 'until "PROGRESS RESTORED" 10' 'tap "OK"' 'expect-stored level_syst
 leftovers later
 (($(money later DV_ResourceSaveData) > before))
 
+# Killed between a level's end and its copy: the copy holds the level before. The next launch's first screen brings
+# the copy up to the level of the save, with what that level earned, so that a save lost then gives back all of it.
+copy_save good behind
+cp "$work/behind/save.backup.db" "$work/level-3.db"
+play behind 2 'campaign 1' 'home'
+cp "$work/level-3.db" "$work/behind/save.backup.db"
+play behind 1 'wait 3'
+for entry in "preferences WHERE key LIKE 'level_system_%' OR key = 'currentWeaponUnlockIndex'" \
+    "records WHERE id IN ('DV_ResourceSaveData', 'player_profile')"; do
+    [[ $(sqlite3 "$work/behind/save.backup.db" "SELECT * FROM $entry") == "$(sql behind "SELECT * FROM $entry")" ]]
+done
+head -c 9000 /dev/zero | tr '\0' x > "$work/behind/save.db"
+play behind 1 'until "PROGRESS RESTORED" 10' 'tap "OK"' 'expect-stored level_system_IncrementalCurrentLevel 4' \
+    'expect-stored level_system_currentLevel 4'
+
 # Both files lost: the game starts afresh, and says so.
 copy_save good lost
 for file in save.db save.backup.db; do head -c 9000 /dev/zero | tr '\0' x > "$work/lost/$file"; done

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "core/world/level_set.h"
 #include "core/world/world_visual_manager.h"
+#include "engine/render/baking/face_splitter.h"
 #include "engine/render/drawing/draw_list.h"
+#include "engine/render/drawing/scenery_batch.h"
 #include "engine/render/light.h"
 #include "engine/render/live_list.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,22 +29,49 @@ const Bounds footprint{{-12, -1, -6}, {12, 8, 28}};
 struct Scenery {
     /// What casts shade: each model that casts a shadow, at the detail it is drawn at on Low.
     Mesh occluders;
-    /// Every vertex that merged scenery may draw, at either detail.
+    /// Every vertex that merged scenery may draw, at either detail, with its ground whole.
     Mesh vertices;
+    /// The triangles that splitting the ground makes, with their corners: the same ground, split as the game splits
+    /// it where it does.
+    Mesh split;
 };
+
+/// Appends the draw's model at that detail, split, but only the triangles with a corner that the split made.
+void AppendSplit(const FaceSplitter& splitter, const MeshDraw& draw, Detail detail, Mesh& out) {
+    Mesh mesh;
+    splitter.Append(mesh, draw, detail);
+    const std::size_t made = draw.model->GetMesh(detail).vertices.size();
+    if (mesh.vertices.size() == made) return;
+    std::vector<std::uint32_t> place(mesh.vertices.size(), UINT32_MAX);
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto corners = std::span(mesh.indices).subspan(i, 3);
+        if (std::ranges::none_of(corners, [&](std::uint32_t index) { return index >= made; })) continue;
+        for (const std::uint32_t index : corners) {
+            if (place[index] == UINT32_MAX) {
+                place[index] = static_cast<std::uint32_t>(out.vertices.size());
+                out.vertices.push_back(mesh.vertices[index]);
+            }
+            out.indices.push_back(place[index]);
+        }
+    }
+}
 
 Scenery GatherScenery() {
     DrawList list({});
     for (const auto& renderer : Scenes::FindAll<MeshRenderer>()) {
         if (renderer->IsLive()) list.Collect(*renderer);
     }
+    std::vector<MeshDraw> merged;
+    std::ranges::copy_if(list.meshes, std::back_inserter(merged), CanMerge);
+    const FaceSplitter splitter(merged);
     Scenery scenery;
-    for (const MeshDraw& draw : list.meshes) {
-        if (!draw.isScenery || !draw.IsSolid()) continue;
+    for (const MeshDraw& draw : merged) {
         // What casts no shadow, such as an indoor set's roof or the far skyline, hides neither the sun nor the sky.
         if (draw.castsShadow) scenery.occluders.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
-        scenery.vertices.Append(draw.model->GetMesh(), draw.matrix);
-        scenery.vertices.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
+        for (const Detail detail : {Detail::Full, Detail::Coarse}) {
+            scenery.vertices.Append(draw.model->GetMesh(detail), draw.matrix);
+            AppendSplit(splitter, draw, detail, scenery.split);
+        }
     }
     return scenery;
 }
@@ -53,15 +84,29 @@ Vec3 ToSun() {
     return toSun;
 }
 
-void KeepVertices(const Mesh& mesh, const std::vector<BakedSample>& light, LevelLight& level) {
-    std::vector<std::pair<std::uint64_t, LightBytes>> entries;
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        entries.emplace_back(LevelLight::KeyOf(mesh.vertices[i].position, mesh.vertices[i].normal), ToBytes(light[i]));
-    }
-    std::ranges::sort(entries);
-    // Vertices that stand where another does and face its way take its light: the darker of them.
-    const auto same = std::ranges::unique(entries, {}, &std::pair<std::uint64_t, LightBytes>::first);
-    entries.erase(same.begin(), same.end());
+/// Keeps the light of each vertex of the whole ground, and of each corner that only the split ground has.
+void KeepVertices(const Mesh& whole, const std::vector<BakedSample>& wholeLight, const Mesh& split,
+                  const std::vector<BakedSample>& splitLight, LevelLight& level) {
+    using Entry = std::pair<std::uint64_t, LightBytes>;
+    const auto entriesOf = [](const Mesh& mesh, const std::vector<BakedSample>& light) {
+        std::vector<Entry> entries;
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            entries.emplace_back(LevelLight::KeyOf(mesh.vertices[i].position, mesh.vertices[i].normal),
+                                 ToBytes(light[i]));
+        }
+        std::ranges::sort(entries);
+        // Vertices that stand where another does and face its way take its light: the darker of them.
+        const auto same = std::ranges::unique(entries, {}, &Entry::first);
+        entries.erase(same.begin(), same.end());
+        return entries;
+    };
+    const std::vector<Entry> kept = entriesOf(whole, wholeLight);
+    std::vector<Entry> made;
+    // A corner that the whole ground has keeps its light, so that ground drawn whole looks as it did.
+    std::ranges::set_difference(entriesOf(split, splitLight), kept, std::back_inserter(made), {}, &Entry::first,
+                                &Entry::first);
+    std::vector<Entry> entries;
+    std::ranges::merge(kept, made, std::back_inserter(entries));
     for (const auto& [key, bytes] : entries) {
         level.keys.push_back(key);
         level.values.push_back(bytes);
@@ -115,7 +160,8 @@ LevelBake BakeLevel(const std::string& setting, const std::string& level) {
     }
     const Scenery scenery = GatherScenery();
     const LightBaker baker(scenery.occluders, ToSun());
-    KeepVertices(scenery.vertices, baker.OfVertices(scenery.vertices), bake.light);
+    KeepVertices(scenery.vertices, baker.OfVertices(scenery.vertices), scenery.split, baker.OfVertices(scenery.split),
+                 bake.light);
     BakeProbes(baker, bake.light);
 
     for (const std::string& scene : Scenes::Loaded()) Scenes::Unload(scene);

@@ -73,6 +73,11 @@ private:
 
     Routine LevelChain(LevelInfo level, Callback<> onComplete);
     Routine LobbyChain(Callback<> onComplete);
+    /// Whether the level's scenes loaded, and hold a level with a zone in each sector. Reports what they lack, unless
+    /// faults were reported while they loaded.
+    bool IsPlayable(const LevelInfo& level, bool faultsReported) const;
+    void FallBackToLobby(const LevelInfo& level);
+    static void KeepCopyOfWhatWasRead();
     /// Starts a step that reports by callback, and waits for it.
     Routine Step(const StepStarter& start);
     Routine CoverScreen(bool showHint);
@@ -84,6 +89,9 @@ private:
     bool isDebugger = false;
     int testLevel = 0;
     int loadedLevel = -1;
+    std::string failedLoadTitle;
+    std::string failedLoadText;
+    std::string failedLoadButton;
     Job loading;
 };
 

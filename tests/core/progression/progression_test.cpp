@@ -7,6 +7,7 @@
 #include "enemies/bosses/boss_type.h"
 #include "enemies/enemy_type.h"
 #include "engine/content/content_files.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_text.h"
 #include "support/game_test.h"
 
@@ -112,6 +113,43 @@ TEST_F(ProgressionTest, TheLoadingTipKeepsToTheTypeOfTheLevelThatLoads) {
         Game().LoadLevel(loaded);
         EXPECT_EQ(hint(), tip) << levelNumber;
         EXPECT_EQ(Levels().LoadedLevelType(), LevelType::Boss);
+    }
+}
+
+TEST_F(ProgressionTest, ALevelThatCannotBePlayedTakesThePlayerToTheLobbyAndSaysWhy) {
+    std::string gone = "{environments: [{environmentType: IndustrialArea, sceneName: IndustrialScene}], levels: [";
+    for (int i = 0; i < 5; ++i)
+        gone += Format("{{levelIndex: {}, levelScene: {}, environment: IndustrialArea}}, ", i, i ? "Level01" : "Gone");
+    const struct {
+        std::string path;
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"scenes/levels/Level01.yaml", "", "Level01.yaml:1: the file is empty"},
+        {"scenes/levels/Level01.yaml", "[{from: level/services", "Level01.yaml:2: did not find expected"},
+        {"data/levels.yaml", gone + "]}", "there is no scene \"Gone\""},
+        {"scenes/levels/Level01.yaml", "[{name: Crate}]", "Level01.yaml: the scene is not a level"},
+        {"scenes/levels/Level01.yaml", "[{from: level/services}, {from: level/world}]",
+         "Level01.yaml: the level has no sector"},
+        {"scenes/levels/Level01.yaml",
+         "[{from: level/services}, {from: level/world, children: [{from: level/sector}, {from: level/sector}]}]",
+         "Level01.yaml: sector 1 of the level has no zone"},
+    };
+    for (const auto& [path, text, error] : cases) {
+        AddFile(path, text);
+        StartGame();
+        Game().LoadLevel(0);
+        EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded("LobbyScene") && !Levels().IsLoading(); })) << error;
+        EXPECT_THAT(Scenes::Loaded(), testing::ElementsAre("CommonScene", "LobbyScene")) << error;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
+
+        RunFor(1);
+        const Ref<SceneObject> message = Scenes::FindObject("ScreenEffects/Message");
+        EXPECT_EQ(message->Get<UiGroup>()->Alpha(), 1) << error;
+        std::vector<std::string> texts;
+        for (const Ref<UiText>& shown : message->GetAllInChildren<UiText>()) texts.push_back(shown->Text());
+        EXPECT_THAT(texts, testing::Contains("LEVEL NOT LOADED")) << error;
+        Relaunch();
     }
 }
 

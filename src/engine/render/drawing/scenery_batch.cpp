@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/render/baked_light.h"
+#include "engine/render/baking/face_splitter.h"
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/graphics.h"
 #include "engine/render/models/model.h"
@@ -59,10 +60,6 @@ void Split(std::span<Item> items, std::size_t limit, const Emit& emit) {
     Split(items.subspan(half), limit, emit);
 }
 
-bool CanMerge(const MeshDraw& draw) {
-    return draw.isScenery && draw.IsSolid() && !draw.outline && draw.properties->Entries().empty();
-}
-
 auto KindOf(const MeshDraw& draw) {
     return std::tuple(draw.material.get(), draw.layer.index, draw.castsShadow);
 }
@@ -81,6 +78,10 @@ std::size_t FingerprintOf(const std::vector<MeshDraw>& draws) {
 }
 
 }  // namespace
+
+bool CanMerge(const MeshDraw& draw) {
+    return draw.isScenery && draw.IsSolid() && !draw.outline && draw.properties->Entries().empty();
+}
 
 std::vector<MeshChunk> SortIntoChunks(const Mesh& full, const Mesh& coarse, std::size_t triangleLimit, Mesh& merged) {
     const bool matched = coarse.pieceCount == full.pieceCount;
@@ -185,14 +186,15 @@ void SceneryBatch::Rebuild(std::span<MeshDraw> draws) {
     ++merges;
     meshes.clear();
     chunks.clear();
+    const FaceSplitter splitter = FaceSplitter::ForDrawing(draws);
     while (!draws.empty()) {
         const auto kind = KindOf(draws[0]);
         const std::span rest =
             std::ranges::stable_partition(draws, [&](const MeshDraw& draw) { return KindOf(draw) == kind; });
         Mesh full, coarse, merged;
         for (const MeshDraw& draw : draws.first(draws.size() - rest.size())) {
-            full.Append(draw.model->GetMesh(), draw.matrix);
-            coarse.Append(draw.model->GetMesh(Detail::Coarse), draw.matrix);
+            splitter.Append(full, draw, Detail::Full);
+            splitter.Append(coarse, draw, Detail::Coarse);
         }
         const std::vector<MeshChunk> runs = SortIntoChunks(full, coarse, chunkTriangles, merged);
         Use<BakedLight>().LightVertices(merged.vertices);

@@ -22,6 +22,9 @@ struct MeshChunk {
 /// details is split by its triangles.
 std::vector<MeshChunk> SortIntoChunks(const Mesh& full, const Mesh& coarse, std::size_t triangleLimit, Mesh& merged);
 
+/// Whether the draw is still scenery that is merged with the rest.
+bool CanMerge(const MeshDraw& draw);
+
 /// Keeps the still scenery merged, and merges it anew when any of it comes or goes.
 class SceneryBatch {
 public:

@@ -24,6 +24,13 @@ check 0 '{"preferences": {"a": 1, "b": 0.5, "c": "7"}' 'set a 1; set b 0.5; set 
 check 1 '-:5: expect-stored a 2: it is 1' 'set a 1; relaunch; relaunch; expect-stored a 2'
 check 0 '{"stats": {"frames": 90,' 'stats; wait 1.5; stats'
 check 1 'the game logged an error' 'wait 0; scene Nowhere'
+# The camera watch sees a wall that fills the picture a metre in front of the lens, and then the lens shut in a crate.
+booth=$(printf 'scene Booth\ncamera-watch on\nwait 0.5\ncamera-report\nscene BoothShut\nwait 0.25\ncamera-report\n' |
+    "$playtest" --content "$content" - 2>&1)
+[[ $booth == *'"inside_s": 0.00, "touching_s": 0.00, "covered_s": 0.52,'*'"clearance_m": 1.000, "near_share": 1.000,'* &&
+    $booth == *'"inside_s": 0.27, "touching_s": 0.27, "covered_s": 0.27,'*'"clearance_m": 0.000,'* ]] ||
+    { printf 'FAILED: the camera watch\n%s\n' "$booth"; failures=1; }
+
 check 1 'there is no such command' 'dance'
 check 1 'expected: move X Y S' 'move 1 1'
 check 1 'a quote is not closed' 'expect "OPEN'

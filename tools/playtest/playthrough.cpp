@@ -67,6 +67,7 @@ void Playthrough::Frame() {
         const float milliseconds = MillisecondsOf([] { Use<FrameRenderer>().DrawOffscreen(); });
         stats.AddDraw(milliseconds, Use<FrameRenderer>().Counts());
     }
+    if (camera.IsWatching()) camera.Measure(Seconds());
     ExpectNoErrors();
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "playtest/camera_watch.h"
 #include "playtest/frame_stats.h"
 #include "playtest/run_state.h"
 
@@ -37,6 +38,7 @@ public:
 
     RunState state;
     FrameStats stats;
+    CameraWatch camera;
 
 private:
     RuntimeSettings Settings() const;

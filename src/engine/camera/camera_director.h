@@ -26,6 +26,11 @@ public:
     /// pulled in to stay `clearance` metres in front of the first of these in its way. None keeps it where it is put.
     LayerMask keepOutOf;
     float clearance = 0.25f;
+    /// Of `keepOutOf`, what stands in the picture less than this far in front of the lens, beside the line from the
+    /// target, draws the camera in too, until the picture is clear to that depth. 0 leaves it where it is.
+    float viewClearance = 0;
+    /// About how long a camera that was drawn in takes to let out again once nothing holds it in.
+    float letOutSeconds = 0.5f;
 
 private:
     void Describe(Fields& fields) override;
@@ -34,8 +39,11 @@ private:
     void OnDisable() override;
     void SwitchTo(Ref<VirtualCamera> next);
     CameraShot Blend(const CameraShot& target, float seconds);
-    /// The nearest place to `wanted` that the leading camera's target sees with nothing of `keepOutOf` between.
-    Vec3 KeptClear(Vec3 wanted) const;
+    /// The nearest place to where the shot stands that the leading camera's target sees with nothing of `keepOutOf`
+    /// between, and from which the picture shows none of it nearer than `viewClearance`.
+    Vec3 KeptClear(const CameraShot& shot) const;
+    /// Whether a picture taken from there shows nothing of `keepOutOf` nearer than `viewClearance`, by rays across it.
+    bool SeesItsView(const CameraShot& shot, Vec3 lens) const;
 
     /// Blends and shakes go on while the game is slowed or paused.
     bool realTime = false;
@@ -48,6 +56,8 @@ private:
     Ref<VirtualCamera> fromCamera;
     float elapsed = 0;
     float duration = 0;
+    /// How far the camera stands in from its shot, towards the target.
+    float drawnIn = 0;
 };
 
 }  // namespace duskline

@@ -11,12 +11,11 @@ constexpr float noiseCellsPerSecond = 20;
 /// Even the slowest shake moves fast enough to be felt.
 constexpr float slowestFrequency = 0.3f;
 
-/// The share of the remaining way to go in this frame, so that a hundredth is left after the damping time.
+}  // namespace
+
 float CatchUp(float damping, float seconds) {
     return damping > 0 ? 1 - std::pow(0.01f, seconds / damping) : 1;
 }
-
-}  // namespace
 
 REGISTER_COMPONENT(VirtualCamera);
 

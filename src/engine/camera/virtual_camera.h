@@ -13,6 +13,9 @@ struct CameraShot {
     float fieldOfView = 60;
 };
 
+/// The share of the remaining way to go in a frame of `seconds`, so that a hundredth is left after `damping` seconds.
+float CatchUp(float damping, float seconds);
+
 /// A view that a CameraDirector can take. Of those enabled, the one of highest priority is shown; among equals, the
 /// one enabled last. Without `follow` it stays where its object is, and without `lookAt` it keeps its rotation.
 class VirtualCamera final : public Component {

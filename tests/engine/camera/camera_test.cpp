@@ -1,6 +1,7 @@
 #include "engine/camera/camera.h"
 
 #include "engine/camera/camera_director.h"
+#include "engine/physics/physics.h"
 #include "support/engine_test.h"
 
 namespace duskline {
@@ -76,12 +77,65 @@ TEST_F(CameraDirectorTest, ACameraThatWouldStandInsideOrBehindAWallIsPulledInFro
     EXPECT_NEAR(eye->Position().y, 1, 0.01f);
 
     wall->SetLayer(Layer::Named("Ground"));
-    Frames(2);
-    EXPECT_EQ(eye->Position(), Vec3(0, 1, -4));
+    RunFor(1);
+    EXPECT_LT(Distance(eye->Position(), Vec3(0, 1, -4)), 0.01f);
     wall->SetLayer(Layer::Named("StaticObstacle"));
     wall->GetTransform()->SetPosition({3, 1, -2.5f});
     Frames(2);
-    EXPECT_EQ(eye->Position(), Vec3(0, 1, -4));
+    EXPECT_LT(Distance(eye->Position(), Vec3(0, 1, -4)), 0.01f);
+}
+
+// A post beside the line of sight, a metre in front of the lens, fills a side of the picture: the camera is drawn in
+// until it is out of the picture, and no farther (its corner at x 0.3, z -2 leaves a 64-degree portrait picture 0.855 m
+// in front of the lens). Out of the way, or on another layer, the post leaves the camera where it is put, to which it
+// lets out again over half a second.
+TEST_F(CameraDirectorTest, ACameraIsDrawnInUntilAPostBesideItsLineOfSightLeavesItsPicture) {
+    CameraDirector& director = *eye->Get<CameraDirector>();
+    director.keepOutOf = LayerMask::Named({"StaticObstacle"});
+    director.viewClearance = 1.5f;
+    first->follow = Spawn("{position: [0, 1.5, 0]}")->GetTransform();
+    first->body = VirtualCamera::Body::WorldOffset;
+    first->followOffset = {0, 0.5f, -3.4f};
+    first->fieldOfView = 64;
+    const auto post = Spawn("{layer: StaticObstacle, BoxCollider: {size: [1, 4, 0.4]}}");
+    const auto inView = [&] {
+        const Camera& lens = *eye->Get<Camera>();
+        int met = 0;
+        for (float x = 0.05f; x < 1; x += 0.1f)
+            for (float y = 0.05f; y < 1; y += 0.1f) {
+                const Ray ray = lens.ViewportRay({x, y});
+                if (Physics::CastRay(ray, 1.5f - lens.nearDistance)) ++met;
+            }
+        return met;
+    };
+    struct Case {
+        const char* what;
+        Vec3 at;
+        const char* layer;
+        bool drawnIn;
+    };
+    bool wasDrawnIn = false;
+    for (const Case& next : {Case{"beside the lens", {0.8f, 1.5f, -2.2f}, "StaticObstacle", true},
+                             Case{"farther out", {2.5f, 1.5f, -2.2f}, "StaticObstacle", false},
+                             Case{"beside the lens again", {0.8f, 1.5f, -2.2f}, "StaticObstacle", true},
+                             Case{"on the ground's layer", {0.8f, 1.5f, -2.2f}, "Ground", false}}) {
+        SCOPED_TRACE(next.what);
+        post->GetTransform()->SetPosition(next.at);
+        post->SetLayer(Layer::Named(next.layer));
+        Frames(2);
+        if (next.drawnIn) {
+            EXPECT_EQ(inView(), 0);
+            EXPECT_NEAR(eye->Position().z, -2 - 0.855f, 0.05f);
+        } else {
+            // Drawn in before, it lets out again gradually rather than springing back.
+            if (wasDrawnIn) {
+                EXPECT_GT(eye->Position().z, -3.2f);
+            }
+            RunFor(1);
+            EXPECT_LT(Distance(eye->Position(), Vec3(0, 2, -3.4f)), 0.01f);
+        }
+        wasDrawnIn = next.drawnIn;
+    }
 }
 
 TEST_F(CameraDirectorTest, AShakeStaysWithinItsAmplitudeAndLeavesNothingBehind) {

@@ -86,33 +86,42 @@ Vec3 ToSun() {
     return toSun;
 }
 
-/// Keeps the light of each vertex of the whole ground, and of each corner that only the split ground has.
-void KeepVertices(const Mesh& whole, const std::vector<BakedSample>& wholeLight, const Mesh& split,
-                  const std::vector<BakedSample>& splitLight, LevelLight& level) {
-    using Entry = std::pair<std::uint64_t, LightBytes>;
-    const auto entriesOf = [](const Mesh& mesh, const std::vector<BakedSample>& light) {
-        std::vector<Entry> entries;
-        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-            entries.emplace_back(LevelLight::KeyOf(mesh.vertices[i].position, mesh.vertices[i].normal),
-                                 ToBytes(light[i]));
-        }
-        std::ranges::sort(entries);
-        // Vertices that stand where another does and face its way take its light: the darker of them.
-        const auto same = std::ranges::unique(entries, {}, &Entry::first);
-        entries.erase(same.begin(), same.end());
-        return entries;
-    };
-    const std::vector<Entry> kept = entriesOf(whole, wholeLight);
-    std::vector<Entry> made;
-    // A corner that the whole ground has keeps its light, so that ground drawn whole looks as it did.
-    std::ranges::set_difference(entriesOf(split, splitLight), kept, std::back_inserter(made), {}, &Entry::first,
-                                &Entry::first);
+using Entry = std::pair<std::uint64_t, LightBytes>;
+
+/// The light of each vertex, by its key, in key order. Vertices that stand where another does and face its way take
+/// its light: the darker of them.
+std::vector<Entry> EntriesOf(const Mesh& mesh, const std::vector<BakedSample>& light) {
     std::vector<Entry> entries;
-    std::ranges::merge(kept, made, std::back_inserter(entries));
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        entries.emplace_back(LevelLight::KeyOf(mesh.vertices[i].position, mesh.vertices[i].normal), ToBytes(light[i]));
+    }
+    std::ranges::sort(entries);
+    const auto same = std::ranges::unique(entries, {}, &Entry::first);
+    entries.erase(same.begin(), same.end());
+    return entries;
+}
+
+/// Makes the level's light these entries, which are in key order.
+void Keep(const std::vector<Entry>& entries, LevelLight& level) {
+    level.keys.clear();
+    level.values.clear();
     for (const auto& [key, bytes] : entries) {
         level.keys.push_back(key);
         level.values.push_back(bytes);
     }
+}
+
+/// Keeps the light of each vertex of the whole ground, and of each corner that only the split ground has.
+void KeepVertices(const Mesh& whole, const std::vector<BakedSample>& wholeLight, const Mesh& split,
+                  const std::vector<BakedSample>& splitLight, LevelLight& level) {
+    const std::vector<Entry> kept = EntriesOf(whole, wholeLight);
+    std::vector<Entry> made;
+    // A corner that the whole ground has keeps its light, so that ground drawn whole looks as it did.
+    std::ranges::set_difference(EntriesOf(split, splitLight), kept, std::back_inserter(made), {}, &Entry::first,
+                                &Entry::first);
+    std::vector<Entry> entries;
+    std::ranges::merge(kept, made, std::back_inserter(entries));
+    Keep(entries, level);
 }
 
 /// Scenery of which the game shows one of several looks, picked at random as the level is made or as it starts: a low
@@ -145,23 +154,10 @@ void AddMissing(const Scenery& scenery, LevelLight& level) {
     gather(scenery.split);
     if (missing.vertices.empty()) return;
     const std::vector<BakedSample> light = LightBaker(scenery.occluders, ToSun()).OfVertices(missing);
-    using Entry = std::pair<std::uint64_t, LightBytes>;
-    std::vector<Entry> entries;
-    for (std::size_t i = 0; i < missing.vertices.size(); ++i) {
-        entries.emplace_back(LevelLight::KeyOf(missing.vertices[i].position, missing.vertices[i].normal),
-                             ToBytes(light[i]));
-    }
-    std::ranges::sort(entries);
-    const auto same = std::ranges::unique(entries, {}, &Entry::first);
-    entries.erase(same.begin(), same.end());
+    std::vector<Entry> entries = EntriesOf(missing, light);
     for (std::size_t i = 0; i < level.keys.size(); ++i) entries.emplace_back(level.keys[i], level.values[i]);
     std::ranges::inplace_merge(entries, entries.end() - static_cast<std::ptrdiff_t>(level.keys.size()));
-    level.keys.clear();
-    level.values.clear();
-    for (const auto& [key, bytes] : entries) {
-        level.keys.push_back(key);
-        level.values.push_back(bytes);
-    }
+    Keep(entries, level);
 }
 
 /// Shows the first look of every pick, then the second, and so on, and adds the light of what each shows.

@@ -17,7 +17,7 @@ constexpr float cell = 2;
 /// A face is split only where it is at least this large, in square metres: thin strips, such as a container's ribs,
 /// would only be cut into more strips.
 constexpr float smallestArea = 0.3f;
-/// What rises less than this in front of a face shades it too little to show, such as litter, a pallet or paving.
+/// What rises less than this above ground that it rests on, such as litter, a pallet or paving, does not hide it.
 constexpr float rise = 0.3f;
 /// A shape thinner than this across a face, such as the floor at the foot of a wall, shades it evenly along its edge,
 /// which the corners already show.
@@ -219,8 +219,7 @@ private:
 
 }  // namespace
 
-FaceSplitter::FaceSplitter(std::span<const MeshDraw> draws, bool splits) : splits(splits) {
-    if (!splits) return;
+FaceSplitter::FaceSplitter(std::span<const MeshDraw> draws, Grain grain) : grain(grain) {
     Bounds all;
     for (const MeshDraw& draw : draws) {
         if (!draw.castsShadow || draw.model == nullptr) continue;
@@ -299,6 +298,7 @@ bool FaceSplitter::Shaded(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, float margin) con
     bool shaded = false;
     ForShapesNear(near, [&](const Bounds& box) {
         const Vec3 size = box.Size();
+        if (std::max(size.x, size.z) > grain.broadest) return false;
         for (int k = 0; k < 3; ++k) {
             if (size[k] < sheet && std::abs(normal[k]) < 0.3f) return false;
         }
@@ -306,36 +306,38 @@ bool FaceSplitter::Shaded(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, float margin) con
         const float reach =
             Dot(normal, box.Centre() - a) +
             0.5f * (std::abs(normal.x) * size.x + std::abs(normal.y) * size.y + std::abs(normal.z) * size.z);
-        shaded = reach > rise;
+        shaded = reach > grain.rise;
         return shaded;
     });
     return shaded;
 }
 
 FaceSplitter FaceSplitter::ForDrawing(std::span<const MeshDraw> draws) {
-    return FaceSplitter(draws, Use<Graphics>().preset != RenderPreset::Low);
+    return FaceSplitter(draws, Use<Graphics>().preset == RenderPreset::Low ? coarse : fine);
 }
 
 void FaceSplitter::Append(Mesh& mesh, const MeshDraw& draw, Detail detail) const {
     const std::size_t first = mesh.indices.size() / 3;
     mesh.Append(draw.model->GetMesh(detail), draw.matrix);
     // What casts no shadow, such as the ground of the far skyline, stands apart from the fight.
-    if (splits && draw.castsShadow) Split(mesh, first);
+    if (draw.castsShadow) Split(mesh, first);
 }
 
 void FaceSplitter::Split(Mesh& mesh, std::size_t firstTriangle) const {
     Splitting splitting(mesh);
     const auto wants = [&](std::uint32_t triangle) {
         const float longest = splitting.LongestLength(triangle);
-        if (longest <= finest) return false;
+        if (longest <= grain.finest) return false;
         const Vec3 a = splitting.At(triangle, 0), b = splitting.At(triangle, 1), c = splitting.At(triangle, 2);
-        if (0.5f * Length(Cross(b - a, c - a)) < smallestArea * (longest > 2 * finest ? 1.0f : 0.5f)) return false;
+        // Smaller ones are split when the last split is near, by the finest sizes whatever the grain, so that no
+        // grain splits a strip that a finer one keeps whole.
+        if (0.5f * Length(Cross(b - a, c - a)) < smallestArea * (longest > 2 * fine.finest ? 1.0f : 0.5f)) return false;
         // Only ground and what faces up like it: the shade at the foot of a wall is the same all along it, which its
         // corners show, and splitting walls around everything that juts from them would cost far more triangles.
         Vec3 up = Normalized(Cross(b - a, c - a));
         if (Dot(up, mesh.vertices[mesh.indices[3 * triangle]].normal.Unpacked()) < 0) up = -up;
         if (up.y < upright) return false;
-        return Shaded(a, b, c, up, std::clamp(0.35f * longest, 0.4f, 1.0f));
+        return Shaded(a, b, c, up, std::clamp(0.35f * longest, 0.4f, grain.within));
     };
     // Only ground is split: shapes that are low for their breadth, as paving, floors and platforms. The tops of
     // crates and containers are small, or stand above the eye, and the shade across them is the shadow map's to draw.

@@ -13,17 +13,17 @@ namespace duskline {
 namespace {
 
 /// A yard with a low cover, whose look is picked as it is made, and a set's entrance, whose props are picked as it
-/// starts: both from the game's random stream, which stands wherever play has left it. And a bin on a kerb.
+/// starts: both from the game's random stream, which stands wherever play has left it.
 class BakeLightTest : public EngineTest {
 protected:
     BakeLightTest() {
         AddFile("scenes/PickedYard.yaml", R"(
 - {from: sets/industrial/entrance}
 - {from: level/low_cover, position: [1, 0, 6]}
-- {position: [8, 0, 6], StaticScenery: {}, children: [{MeshRenderer: {model: kerb}}, {MeshRenderer: {model: bin}}]})");
-        // A kerb, a strip of ground 5 m long beside a bin, which Low splits and Medium, for its thinness, does not.
-        AddFile("models/kerb.yaml", "parts: [{quad: [0.08, 5], axis: y}]");
-        AddFile("models/bin.yaml", "parts: [{box: [0.8, 1, 0.8], base: true, at: [0.5, 0, 0]}]");
+- {position: [24, 0, 6], StaticScenery: {}, children: [{MeshRenderer: {model: slab}}, {MeshRenderer: {model: bin}}]})");
+        // A slab of yard, coarse enough to be split on Low as well as on Medium, with a bin on it.
+        AddFile("models/slab.yaml", "parts: [{quad: [10, 10], axis: y}]");
+        AddFile("models/bin.yaml", "parts: [{box: [0.8, 1, 0.8], base: true, at: [2, 0, 1]}]");
     }
 
     /// The corners of the still scenery that the game would merge now, at both details and with its ground split as

@@ -317,13 +317,47 @@ FaceSplitter FaceSplitter::ForDrawing(std::span<const MeshDraw> draws) {
 }
 
 void FaceSplitter::Append(Mesh& mesh, const MeshDraw& draw, Detail detail) const {
+    const Mesh& model = draw.model->GetMesh(detail);
     const std::size_t first = mesh.indices.size() / 3;
-    mesh.Append(draw.model->GetMesh(detail), draw.matrix);
+    const std::uint32_t firstPiece = mesh.pieceCount;
+    mesh.Append(model, draw.matrix);
     // What casts no shadow, such as the ground of the far skyline, stands apart from the fight.
-    if (draw.castsShadow) Split(mesh, first);
+    if (!draw.castsShadow) return;
+    // Most pieces, such as props, have no face large enough to be split however they are placed: they are passed by
+    // as they load, without a look at each of their triangles in the world. No edge grows by more than the matrix's
+    // norm.
+    auto [known, isNew] = longestEdges.try_emplace(&model);
+    std::vector<float>& longest = known->second;
+    if (isNew) {
+        longest.resize(model.pieceCount);
+        for (std::size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+            float& piece = longest[model.PieceOf(i / 3)];
+            for (int k = 0; k < 3; ++k) {
+                const Vec3 edge = model.vertices[model.indices[i + (k + 1) % 3]].position -
+                                  model.vertices[model.indices[i + k]].position;
+                piece = std::max(piece, Dot(edge, edge));
+            }
+        }
+    }
+    const Mat3 turn(draw.matrix);
+    const float stretch = Dot(turn[0], turn[0]) + Dot(turn[1], turn[1]) + Dot(turn[2], turn[2]);
+    const float smallest = std::max(coarsest, grain.finest);
+    std::vector<char> large(longest.size());
+    bool any = false;
+    for (std::size_t i = 0; i < longest.size(); ++i)
+        any = (large[i] = longest[i] * stretch >= smallest * smallest) || any;
+    if (any) SplitPieces(mesh, first, firstPiece, large);
 }
 
 void FaceSplitter::Split(Mesh& mesh, std::size_t firstTriangle) const {
+    std::uint32_t firstPiece = mesh.pieceCount;
+    for (std::size_t t = firstTriangle; t < mesh.indices.size() / 3; ++t)
+        firstPiece = std::min(firstPiece, mesh.PieceOf(t));
+    SplitPieces(mesh, firstTriangle, firstPiece, {});
+}
+
+void FaceSplitter::SplitPieces(Mesh& mesh, std::size_t firstTriangle, std::uint32_t first,
+                               std::span<const char> large) const {
     Splitting splitting(mesh);
     const auto wants = [&](std::uint32_t triangle) {
         const float longest = splitting.LongestLength(triangle);
@@ -344,28 +378,40 @@ void FaceSplitter::Split(Mesh& mesh, std::size_t firstTriangle) const {
     const auto end = splitting.Count();
     // Ground that is already paved in small slabs or tiles shows the shade at their corners: only coarse ground,
     // whose largest faces are wider than `coarsest`, is split.
-    std::vector<Bounds> extents(mesh.pieceCount);
-    std::vector<float> widest(mesh.pieceCount);
+    // A merged mesh numbers its pieces on from those appended before: these are the draw's own, from `first` on.
+    const auto own = [&](std::uint32_t triangle) { return mesh.PieceOf(triangle) - first; };
+    std::vector<Bounds> extents(mesh.pieceCount - first);
+    std::vector<float> widest(mesh.pieceCount - first);
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < end; ++t) {
-        for (int k = 0; k < 3; ++k) extents[mesh.PieceOf(t)].Include(splitting.At(t, k));
-        widest[mesh.PieceOf(t)] = std::max(widest[mesh.PieceOf(t)], splitting.LongestLength(t));
+        if (!large.empty() && !large[own(t)]) continue;
+        float longest = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 a = splitting.At(t, k), b = splitting.At(t, (k + 1) % 3);
+            extents[own(t)].Include(a);
+            longest = std::max(longest, Dot(b - a, b - a));
+        }
+        widest[own(t)] = std::max(widest[own(t)], longest);
     }
-    std::vector<char> pieces(mesh.pieceCount);
+    // Nor is ground whose faces are all too small to be split.
+    const float smallest = std::max(coarsest, grain.finest);
+    std::vector<char> pieces(mesh.pieceCount - first);
     bool any = false;
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < end; ++t) {
-        const Vec3 size = extents[mesh.PieceOf(t)].Size();
-        if (size.y > flattest * std::min(size.x, size.z) || widest[mesh.PieceOf(t)] < coarsest || !wants(t)) continue;
-        pieces[mesh.PieceOf(t)] = true;
+        const std::uint32_t piece = own(t);
+        if (pieces[piece] || widest[piece] < smallest * smallest) continue;
+        const Vec3 size = extents[piece].Size();
+        if (size.y > flattest * std::min(size.x, size.z) || !wants(t)) continue;
+        pieces[piece] = true;
         any = true;
     }
     if (!any) return;
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < end; ++t) {
-        if (pieces[mesh.PieceOf(t)]) splitting.Track(t);
+        if (pieces[own(t)]) splitting.Track(t);
     }
     // However the shapes lie, a face is split into a bounded number of triangles.
     const std::size_t most = 16 * (end - firstTriangle) + 4096;
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < splitting.Count() && splitting.Count() < most; ++t) {
-        if (!pieces[mesh.PieceOf(t)]) continue;
+        if (!pieces[own(t)]) continue;
         for (int guard = 0; guard < 64 && wants(t) && splitting.Split(t); ++guard) {
         }
     }

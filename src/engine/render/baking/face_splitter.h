@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/bounds.h"
@@ -58,6 +59,9 @@ private:
     /// Calls `visit` with each shape whose bounds meet these, until it returns true.
     template <class Visit>
     void ForShapesNear(const Bounds& near, const Visit& visit) const;
+    /// Splits the triangles from `firstTriangle` on, whose pieces are numbered from `first`; only those of the pieces
+    /// marked `large`, if it marks any.
+    void SplitPieces(Mesh& mesh, std::size_t firstTriangle, std::uint32_t first, std::span<const char> large) const;
     /// Whether something stands in front of the triangle, which faces `normal`, within `margin` of it, while the
     /// triangle itself can be seen.
     bool Shaded(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, float margin) const;
@@ -69,6 +73,8 @@ private:
     int columns = 0;
     int rows = 0;
     std::vector<std::vector<std::uint32_t>> cells;
+    /// The square of the longest edge of each piece of each model met, in the model's own space.
+    mutable std::unordered_map<const Mesh*, std::vector<float>> longestEdges;
 };
 
 }  // namespace duskline

@@ -1,7 +1,9 @@
 #include "bake-light/level_bake.h"
 
+#include "engine/render/baking/face_splitter.h"
 #include "engine/render/drawing/draw_list.h"
 #include "engine/render/drawing/scenery_batch.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/models/model.h"
 #include "engine/scene/scenes.h"
@@ -17,22 +19,32 @@ protected:
     BakeLightTest() {
         AddFile("scenes/PickedYard.yaml", R"(
 - {from: sets/industrial/entrance}
-- {from: level/low_cover, position: [1, 0, 6]})");
+- {from: level/low_cover, position: [1, 0, 6]}
+- {position: [24, 0, 6], StaticScenery: {}, children: [{MeshRenderer: {model: slab}}, {MeshRenderer: {model: bin}}]})");
+        // A slab of yard, coarse enough to be split on Low as well as on Medium, with a bin on it.
+        AddFile("models/slab.yaml", "parts: [{quad: [10, 10], axis: y}]");
+        AddFile("models/bin.yaml", "parts: [{box: [0.8, 1, 0.8], base: true, at: [2, 0, 1]}]");
     }
 
-    /// The corners of the still scenery that the game would merge now, at both details, that the bake has no light for.
+    /// The corners of the still scenery that the game would merge now, at both details and with its ground split as
+    /// each of Low and Medium splits it, that the bake has no light for.
     static int Unlit(const LevelLight& light) {
         DrawList list({});
         for (const auto& renderer : Scenes::FindAll<MeshRenderer>()) {
             if (renderer->IsLive()) list.Collect(*renderer);
         }
+        std::vector<MeshDraw> merged;
+        std::ranges::copy_if(list.meshes, std::back_inserter(merged), CanMerge);
         int unlit = 0;
-        for (const MeshDraw& draw : list.meshes) {
-            if (!CanMerge(draw)) continue;
-            for (const Detail detail : {Detail::Full, Detail::Coarse}) {
-                Mesh mesh;
-                mesh.Append(draw.model->GetMesh(detail), draw.matrix);
-                for (const MeshVertex& vertex : mesh.vertices) unlit += !light.Find(vertex.position, vertex.normal);
+        for (const RenderPreset preset : {RenderPreset::Low, RenderPreset::Medium}) {
+            Use<Graphics>().preset = preset;
+            const FaceSplitter splitter = FaceSplitter::ForDrawing(merged);
+            for (const MeshDraw& draw : merged) {
+                for (const Detail detail : {Detail::Full, Detail::Coarse}) {
+                    Mesh mesh;
+                    splitter.Append(mesh, draw, detail);
+                    for (const MeshVertex& vertex : mesh.vertices) unlit += !light.Find(vertex.position, vertex.normal);
+                }
             }
         }
         return unlit;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 #include "core/world/level_set.h"
@@ -34,8 +35,10 @@ struct Scenery {
     /// Every vertex that merged scenery may draw, at either detail, with its ground whole.
     Mesh vertices;
     /// The triangles that splitting the ground makes, with their corners: the same ground, split as the game splits
-    /// it where it does.
+    /// it where it does, on Medium and High.
     Mesh split;
+    /// The same, split as on Low.
+    Mesh coarseSplit;
 };
 
 /// Appends the draw's model at that detail, split, but only the triangles with a corner that the split made.
@@ -65,7 +68,7 @@ Scenery GatherScenery() {
     }
     std::vector<MeshDraw> merged;
     std::ranges::copy_if(list.meshes, std::back_inserter(merged), CanMerge);
-    const FaceSplitter splitter(merged);
+    const FaceSplitter splitter(merged, FaceSplitter::fine), coarseSplitter(merged, FaceSplitter::coarse);
     Scenery scenery;
     for (const MeshDraw& draw : merged) {
         // What casts no shadow, such as an indoor set's roof or the far skyline, hides neither the sun nor the sky.
@@ -73,6 +76,7 @@ Scenery GatherScenery() {
         for (const Detail detail : {Detail::Full, Detail::Coarse}) {
             scenery.vertices.Append(draw.model->GetMesh(detail), draw.matrix);
             AppendSplit(splitter, draw, detail, scenery.split);
+            AppendSplit(coarseSplitter, draw, detail, scenery.coarseSplit);
         }
     }
     return scenery;
@@ -140,8 +144,8 @@ std::vector<std::vector<Ref<SceneElement>>> LooksPickedInPlay() {
     return picks;
 }
 
-/// Adds the light of each vertex of this scenery that the level has none for yet, shaded by this scenery.
-void AddMissing(const Scenery& scenery, LevelLight& level) {
+/// Adds the light of each vertex of these meshes that the level has none for yet, shaded as the baker finds.
+void AddMissing(std::initializer_list<const Mesh*> meshes, const LightBaker& baker, LevelLight& level) {
     Mesh missing;
     const auto gather = [&](const Mesh& mesh) {
         for (const MeshVertex& vertex : mesh.vertices) {
@@ -150,10 +154,9 @@ void AddMissing(const Scenery& scenery, LevelLight& level) {
             }
         }
     };
-    gather(scenery.vertices);
-    gather(scenery.split);
+    for (const Mesh* mesh : meshes) gather(*mesh);
     if (missing.vertices.empty()) return;
-    const std::vector<BakedSample> light = LightBaker(scenery.occluders, ToSun()).OfVertices(missing);
+    const std::vector<BakedSample> light = baker.OfVertices(missing);
     std::vector<Entry> entries = EntriesOf(missing, light);
     for (std::size_t i = 0; i < level.keys.size(); ++i) entries.emplace_back(level.keys[i], level.values[i]);
     std::ranges::inplace_merge(entries, entries.end() - static_cast<std::ptrdiff_t>(level.keys.size()));
@@ -171,7 +174,9 @@ void BakeEachLook(LevelLight& level) {
             for (std::size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(i == look);
         }
         if (!any) return;
-        AddMissing(GatherScenery(), level);
+        const Scenery scenery = GatherScenery();
+        AddMissing({&scenery.vertices, &scenery.split, &scenery.coarseSplit}, LightBaker(scenery.occluders, ToSun()),
+                   level);
     }
 }
 
@@ -224,6 +229,8 @@ LevelBake BakeLevel(const std::string& setting, const std::string& level) {
     const LightBaker baker(scenery.occluders, ToSun());
     KeepVertices(scenery.vertices, baker.OfVertices(scenery.vertices), scenery.split, baker.OfVertices(scenery.split),
                  bake.light);
+    // The corners that only Low's split makes come after, so that those of Medium and High keep the light they had.
+    AddMissing({&scenery.coarseSplit}, baker, bake.light);
     // The probes keep the looks the level was loaded with: a figure's light hardly hangs on which of them is shown.
     BakeProbes(baker, bake.light);
     BakeEachLook(bake.light);

@@ -42,6 +42,12 @@ void ReturnLargeBlocksWhenFreed() {
 
 }  // namespace
 
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 Runtime::Runtime(RuntimeSettings runSettings) : settings(std::move(runSettings)) {
     if (current) throw std::logic_error("a runtime already exists");
     current = this;

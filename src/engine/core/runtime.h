@@ -53,6 +53,10 @@ struct RuntimeSettings {
     bool debug = false;
 };
 
+/// Hands the pages that the allocator holds free back to the system. The top of the heap is otherwise kept up to a
+/// few megabytes, and what is freed below it stays; this is for once a load, or the last of what it needs, is done.
+void GiveBackFreedMemory();
+
 /// One run of the game: its services and its frame loop. There is one at a time.
 class Runtime {
 public:

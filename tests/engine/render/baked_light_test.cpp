@@ -67,5 +67,25 @@ TEST_F(BakedLightTest, LightsTheVerticesAndFiguresOfTheLevelsThatAreLoaded) {
     EXPECT_EQ(baked.ProbeAt({0, 1, 2}), BakedSample{});
 }
 
+TEST_F(BakedLightTest, ProbesAndVerticesKeepTheirLightOnceTheVerticesLightIsLetGo) {
+    BakedLight& baked = Use<BakedLight>();
+    Scenes::LoadNow("LightYard");
+    baked.Set({Asset<LightMap>::Find("yard")});
+    ASSERT_TRUE(baked.HoldsVertexLight());
+    baked.LetGoOfVertexLight();
+    EXPECT_FALSE(baked.HoldsVertexLight());
+
+    // Probes recomputed after the vertices' light went still have theirs.
+    baked.RecomputeProbes();
+    EXPECT_LT(baked.ProbeAt({0, 1, 2}).sky, 0.25f);
+    EXPECT_GT(baked.ProbeAt({0, 1, 1}).sun, 0.4f);
+    // Scenery lit anew reads it again, and the probes stay as they were.
+    std::vector<MeshVertex> vertices{litVertex};
+    baked.LightVertices(vertices);
+    EXPECT_EQ(vertices[0].normal.bytes[3], 95);
+    EXPECT_TRUE(baked.HoldsVertexLight());
+    EXPECT_LT(baked.ProbeAt({0, 1, 2}).sky, 0.25f);
+}
+
 }  // namespace
 }  // namespace duskline

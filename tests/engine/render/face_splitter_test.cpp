@@ -39,6 +39,20 @@ protected:
         return longest;
     }
 
+    /// No corner lies inside another triangle's edge, where a crack or a seam of light would open.
+    static void ExpectNoCornerOnAnEdge(const Mesh& mesh) {
+        for (const MeshVertex& vertex : mesh.vertices) {
+            for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+                const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+                const Vec3 b = mesh.vertices[mesh.indices[i % 3 == 2 ? i - 2 : i + 1]].position;
+                const float along = Dot(vertex.position - a, b - a) / Dot(b - a, b - a);
+                const float off = Length(a + (b - a) * along - vertex.position);
+                EXPECT_FALSE(along > 1e-3f && along < 1 - 1e-3f && off < 1e-4f)
+                    << vertex.position.x << " " << vertex.position.z << " lies on an edge";
+            }
+        }
+    }
+
     MeshDraw floor, crate;
 };
 
@@ -49,7 +63,7 @@ TEST_F(FaceSplitterTest, TheFloorIsSplitFinelyBesideTheCrateAndLeftWholeAwayFrom
     splitter.Append(split, floor, Detail::Full);
 
     EXPECT_GT(split.TriangleCount(), 20);
-    EXPECT_LE(LongestEdgeNear(split, {2, 0, 2}, 0.8f), FaceSplitter::finest);
+    EXPECT_LE(LongestEdgeNear(split, {2, 0, 2}, 0.8f), FaceSplitter::fine.finest);
     EXPECT_GE(LongestEdgeNear(split, {-3, 0, -3}, 0.1f), 3.0f);
 
     // The same floor, and no more than it: each triangle runs round as the floor's did, and together they cover
@@ -69,17 +83,7 @@ TEST_F(FaceSplitterTest, TheFloorIsSplitFinelyBesideTheCrateAndLeftWholeAwayFrom
     }
     EXPECT_NEAR(area, 64, 1e-3f);
 
-    // No corner lies inside another triangle's edge, where a crack or a seam of light would open.
-    for (const MeshVertex& vertex : split.vertices) {
-        for (std::size_t i = 0; i < split.indices.size(); ++i) {
-            const Vec3 a = split.vertices[split.indices[i]].position;
-            const Vec3 b = split.vertices[split.indices[i % 3 == 2 ? i - 2 : i + 1]].position;
-            const float along = Dot(vertex.position - a, b - a) / Dot(b - a, b - a);
-            const float off = Length(a + (b - a) * along - vertex.position);
-            EXPECT_FALSE(along > 1e-3f && along < 1 - 1e-3f && off < 1e-4f)
-                << vertex.position.x << " " << vertex.position.z << " lies on an edge";
-        }
-    }
+    ExpectNoCornerOnAnEdge(split);
 
     // The game's merge and the bake split alike.
     Mesh again;
@@ -91,18 +95,31 @@ TEST_F(FaceSplitterTest, TheFloorIsSplitFinelyBesideTheCrateAndLeftWholeAwayFrom
     }
 }
 
-TEST_F(FaceSplitterTest, AFloorWithNothingOnItOrDrawnOnLowStaysAsItIs) {
+TEST_F(FaceSplitterTest, AFloorWithNothingOnItStaysAsItIs) {
     Mesh alone;
     FaceSplitter(std::vector<MeshDraw>{floor}).Append(alone, floor, Detail::Full);
     EXPECT_EQ(alone.TriangleCount(), 2);
+}
 
-    const std::vector<MeshDraw> draws{floor, crate};
-    for (const auto& [preset, split] : {std::pair(RenderPreset::Low, false), std::pair(RenderPreset::Medium, true)}) {
+TEST_F(FaceSplitterTest, LowSplitsCoarselyAndOnlyBesideWhatStandsHigh) {
+    AddFile("models/pallet.yaml", "parts: [{box: [1, 0.4, 1], base: true, at: [2, 0, 2]}]");
+    MeshDraw pallet;
+    pallet.model = Asset<Model>::Find("pallet").Get();
+    const auto drawn = [&](RenderPreset preset, const MeshDraw& beside) {
         Use<Graphics>().preset = preset;
-        Mesh drawn;
-        FaceSplitter::ForDrawing(draws).Append(drawn, floor, Detail::Coarse);
-        EXPECT_EQ(drawn.TriangleCount() > 2, split);
-    }
+        Mesh mesh;
+        FaceSplitter::ForDrawing(std::vector<MeshDraw>{floor, beside}).Append(mesh, floor, Detail::Coarse);
+        return mesh;
+    };
+    const Mesh low = drawn(RenderPreset::Low, crate), medium = drawn(RenderPreset::Medium, crate);
+    EXPECT_GT(low.TriangleCount(), 2);
+    EXPECT_LT(low.TriangleCount(), medium.TriangleCount() / 2);
+    EXPECT_LE(LongestEdgeNear(low, {2, 0, 2}, 0.8f), FaceSplitter::coarse.finest);
+    EXPECT_GT(LongestEdgeNear(low, {2, 0, 2}, 0.8f), FaceSplitter::fine.finest);
+    ExpectNoCornerOnAnEdge(low);
+
+    EXPECT_EQ(drawn(RenderPreset::Low, pallet).TriangleCount(), 2);
+    EXPECT_GT(drawn(RenderPreset::Medium, pallet).TriangleCount(), 2);
 }
 
 TEST_F(FaceSplitterTest, TheFloorAtTheCratesFootTakesItsShade) {

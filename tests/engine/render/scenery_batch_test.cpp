@@ -137,6 +137,8 @@ TEST_F(SceneryBatchTest, LightComingOrGoingReachesTheMergedVerticesWithoutMergin
     EXPECT_EQ(merge({}), unlit);
     Use<BakedLight>().Set({Asset<LightMap>::Find("street")});
     EXPECT_EQ(merge({}), lit);
+    // Once the merged vertices hold their light, the level's table of it is let go.
+    EXPECT_FALSE(Use<BakedLight>().HoldsVertexLight());
     Use<BakedLight>().Clear();
     EXPECT_EQ(merge({}), unlit);
     EXPECT_EQ(batch.Merges(), 1);
@@ -146,6 +148,11 @@ TEST_F(SceneryBatchTest, LightComingOrGoingReachesTheMergedVerticesWithoutMergin
     EXPECT_EQ(merge({0, 0, 1}), (Kinds{{0, 0, 0}, {1, 0, 0}}));
     EXPECT_EQ(merge({}), lit);
     EXPECT_EQ(batch.Merges(), 3);
+    // Hidden and shown again, the light comes back where it was.
+    Use<BakedLight>().Show(false);
+    EXPECT_EQ(merge({}), unlit);
+    Use<BakedLight>().Show(true);
+    EXPECT_EQ(merge({}), lit);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr float cell = 2;
 /// A face is split only where it is at least this large, in square metres: thin strips, such as a container's ribs,
 /// would only be cut into more strips.
 constexpr float smallestArea = 0.3f;
-/// What rises less than this in front of a face shades it too little to show, such as litter, a pallet or paving.
+/// What rises less than this above ground that it rests on, such as litter, a pallet or paving, does not hide it.
 constexpr float rise = 0.3f;
 /// A shape thinner than this across a face, such as the floor at the foot of a wall, shades it evenly along its edge,
 /// which the corners already show.
@@ -219,8 +219,7 @@ private:
 
 }  // namespace
 
-FaceSplitter::FaceSplitter(std::span<const MeshDraw> draws, bool splits) : splits(splits) {
-    if (!splits) return;
+FaceSplitter::FaceSplitter(std::span<const MeshDraw> draws, Grain grain) : grain(grain) {
     Bounds all;
     for (const MeshDraw& draw : draws) {
         if (!draw.castsShadow || draw.model == nullptr) continue;
@@ -299,6 +298,7 @@ bool FaceSplitter::Shaded(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, float margin) con
     bool shaded = false;
     ForShapesNear(near, [&](const Bounds& box) {
         const Vec3 size = box.Size();
+        if (std::max(size.x, size.z) > grain.broadest) return false;
         for (int k = 0; k < 3; ++k) {
             if (size[k] < sheet && std::abs(normal[k]) < 0.3f) return false;
         }
@@ -306,64 +306,112 @@ bool FaceSplitter::Shaded(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, float margin) con
         const float reach =
             Dot(normal, box.Centre() - a) +
             0.5f * (std::abs(normal.x) * size.x + std::abs(normal.y) * size.y + std::abs(normal.z) * size.z);
-        shaded = reach > rise;
+        shaded = reach > grain.rise;
         return shaded;
     });
     return shaded;
 }
 
 FaceSplitter FaceSplitter::ForDrawing(std::span<const MeshDraw> draws) {
-    return FaceSplitter(draws, Use<Graphics>().preset != RenderPreset::Low);
+    return FaceSplitter(draws, Use<Graphics>().preset == RenderPreset::Low ? coarse : fine);
 }
 
 void FaceSplitter::Append(Mesh& mesh, const MeshDraw& draw, Detail detail) const {
+    const Mesh& model = draw.model->GetMesh(detail);
     const std::size_t first = mesh.indices.size() / 3;
-    mesh.Append(draw.model->GetMesh(detail), draw.matrix);
+    const std::uint32_t firstPiece = mesh.pieceCount;
+    mesh.Append(model, draw.matrix);
     // What casts no shadow, such as the ground of the far skyline, stands apart from the fight.
-    if (splits && draw.castsShadow) Split(mesh, first);
+    if (!draw.castsShadow) return;
+    // Most pieces, such as props, have no face large enough to be split however they are placed: they are passed by
+    // as they load, without a look at each of their triangles in the world. No edge grows by more than the matrix's
+    // norm.
+    auto [known, isNew] = longestEdges.try_emplace(&model);
+    std::vector<float>& longest = known->second;
+    if (isNew) {
+        longest.resize(model.pieceCount);
+        for (std::size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+            float& piece = longest[model.PieceOf(i / 3)];
+            for (int k = 0; k < 3; ++k) {
+                const Vec3 edge = model.vertices[model.indices[i + (k + 1) % 3]].position -
+                                  model.vertices[model.indices[i + k]].position;
+                piece = std::max(piece, Dot(edge, edge));
+            }
+        }
+    }
+    const Mat3 turn(draw.matrix);
+    const float stretch = Dot(turn[0], turn[0]) + Dot(turn[1], turn[1]) + Dot(turn[2], turn[2]);
+    const float smallest = std::max(coarsest, grain.finest);
+    std::vector<char> large(longest.size());
+    bool any = false;
+    for (std::size_t i = 0; i < longest.size(); ++i)
+        any = (large[i] = longest[i] * stretch >= smallest * smallest) || any;
+    if (any) SplitPieces(mesh, first, firstPiece, large);
 }
 
 void FaceSplitter::Split(Mesh& mesh, std::size_t firstTriangle) const {
+    std::uint32_t firstPiece = mesh.pieceCount;
+    for (std::size_t t = firstTriangle; t < mesh.indices.size() / 3; ++t)
+        firstPiece = std::min(firstPiece, mesh.PieceOf(t));
+    SplitPieces(mesh, firstTriangle, firstPiece, {});
+}
+
+void FaceSplitter::SplitPieces(Mesh& mesh, std::size_t firstTriangle, std::uint32_t first,
+                               std::span<const char> large) const {
     Splitting splitting(mesh);
     const auto wants = [&](std::uint32_t triangle) {
         const float longest = splitting.LongestLength(triangle);
-        if (longest <= finest) return false;
+        if (longest <= grain.finest) return false;
         const Vec3 a = splitting.At(triangle, 0), b = splitting.At(triangle, 1), c = splitting.At(triangle, 2);
-        if (0.5f * Length(Cross(b - a, c - a)) < smallestArea * (longest > 2 * finest ? 1.0f : 0.5f)) return false;
+        // Smaller ones are split when the last split is near, by the finest sizes whatever the grain, so that no
+        // grain splits a strip that a finer one keeps whole.
+        if (0.5f * Length(Cross(b - a, c - a)) < smallestArea * (longest > 2 * fine.finest ? 1.0f : 0.5f)) return false;
         // Only ground and what faces up like it: the shade at the foot of a wall is the same all along it, which its
         // corners show, and splitting walls around everything that juts from them would cost far more triangles.
         Vec3 up = Normalized(Cross(b - a, c - a));
         if (Dot(up, mesh.vertices[mesh.indices[3 * triangle]].normal.Unpacked()) < 0) up = -up;
         if (up.y < upright) return false;
-        return Shaded(a, b, c, up, std::clamp(0.35f * longest, 0.4f, 1.0f));
+        return Shaded(a, b, c, up, std::clamp(0.35f * longest, 0.4f, grain.within));
     };
     // Only ground is split: shapes that are low for their breadth, as paving, floors and platforms. The tops of
     // crates and containers are small, or stand above the eye, and the shade across them is the shadow map's to draw.
     const auto end = splitting.Count();
     // Ground that is already paved in small slabs or tiles shows the shade at their corners: only coarse ground,
     // whose largest faces are wider than `coarsest`, is split.
-    std::vector<Bounds> extents(mesh.pieceCount);
-    std::vector<float> widest(mesh.pieceCount);
+    // A merged mesh numbers its pieces on from those appended before: these are the draw's own, from `first` on.
+    const auto own = [&](std::uint32_t triangle) { return mesh.PieceOf(triangle) - first; };
+    std::vector<Bounds> extents(mesh.pieceCount - first);
+    std::vector<float> widest(mesh.pieceCount - first);
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < end; ++t) {
-        for (int k = 0; k < 3; ++k) extents[mesh.PieceOf(t)].Include(splitting.At(t, k));
-        widest[mesh.PieceOf(t)] = std::max(widest[mesh.PieceOf(t)], splitting.LongestLength(t));
+        if (!large.empty() && !large[own(t)]) continue;
+        float longest = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 a = splitting.At(t, k), b = splitting.At(t, (k + 1) % 3);
+            extents[own(t)].Include(a);
+            longest = std::max(longest, Dot(b - a, b - a));
+        }
+        widest[own(t)] = std::max(widest[own(t)], longest);
     }
-    std::vector<char> pieces(mesh.pieceCount);
+    // Nor is ground whose faces are all too small to be split.
+    const float smallest = std::max(coarsest, grain.finest);
+    std::vector<char> pieces(mesh.pieceCount - first);
     bool any = false;
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < end; ++t) {
-        const Vec3 size = extents[mesh.PieceOf(t)].Size();
-        if (size.y > flattest * std::min(size.x, size.z) || widest[mesh.PieceOf(t)] < coarsest || !wants(t)) continue;
-        pieces[mesh.PieceOf(t)] = true;
+        const std::uint32_t piece = own(t);
+        if (pieces[piece] || widest[piece] < smallest * smallest) continue;
+        const Vec3 size = extents[piece].Size();
+        if (size.y > flattest * std::min(size.x, size.z) || !wants(t)) continue;
+        pieces[piece] = true;
         any = true;
     }
     if (!any) return;
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < end; ++t) {
-        if (pieces[mesh.PieceOf(t)]) splitting.Track(t);
+        if (pieces[own(t)]) splitting.Track(t);
     }
     // However the shapes lie, a face is split into a bounded number of triangles.
     const std::size_t most = 16 * (end - firstTriangle) + 4096;
     for (auto t = static_cast<std::uint32_t>(firstTriangle); t < splitting.Count() && splitting.Count() < most; ++t) {
-        if (!pieces[mesh.PieceOf(t)]) continue;
+        if (!pieces[own(t)]) continue;
         for (int guard = 0; guard < 64 && wants(t) && splitting.Split(t); ++guard) {
         }
     }

@@ -163,6 +163,8 @@ void SceneryBatch::Merge(DrawList& list) {
     // The light maps come into force soon after a level starts, once its scenery is merged: the merged vertices take
     // their light where they lie, without merging again.
     if (std::exchange(fingerprint, now) != now || (lightChanged && !Relight())) Rebuild({mergeable, draws.end()});
+    // The merged vertices hold their light now; it is read again if they must be lit anew.
+    Use<BakedLight>().LetGoOfVertexLight();
     draws.erase(mergeable, draws.end());
     // On Low it is coarse however near: its bevels would otherwise appear a few metres away, in plain view, as the
     // player runs up to a cover.
@@ -175,7 +177,7 @@ void SceneryBatch::Merge(DrawList& list) {
 }
 
 bool SceneryBatch::Relight() {
-    const BakedLight& light = Use<BakedLight>();
+    BakedLight& light = Use<BakedLight>();
     return std::ranges::all_of(meshes, [&light](const std::unique_ptr<GpuMesh>& mesh) {
         return mesh->ChangeVertices<MeshVertex>(
             [&light](std::span<MeshVertex> vertices) { light.LightVertices(vertices); });

@@ -79,10 +79,11 @@ void MeshPainter::Paint(const MeshDraw& draw) const {
     // fill the picture; their pools of light are broad and soft enough to be found at their corners.
     const bool perVertex = draw.merged && Use<Graphics>().preset == RenderPreset::Low;
     if (perVertex) {
-        // A program holds about a megabyte in software drawing, from its first draw to the end of the level, and is
-        // compiled in the middle of a frame. So scenery that fewer lamps reach than a program made already for more,
-        // as a chunk does when the flashlight turns away from it, is drawn by that one, its spare lamps dark: they add
-        // nothing anywhere, and cost little, a few sums at each vertex and a colour more carried to its pixels.
+        // A program is compiled in the middle of a frame, and in software drawing holds about a megabyte from its first
+        // draw on, for as long as the game runs. So scenery that fewer lamps reach than a program made already for
+        // more, as a chunk does when the flashlight turns away from it, is drawn by that one, its spare lamps dark:
+        // they add nothing anywhere, and cost little, a few sums at each vertex and a colour more carried to its
+        // pixels.
         const auto made = [&](std::size_t count) {
             return material.shader->HasCompiled(count == 0 ? defines : defines + LampDefines(count, true));
         };

@@ -159,7 +159,7 @@ TEST_F(FrameRendererTest, OnLowSceneryThatFewerLampsReachIsDrawnByAProgramMadeAl
     EXPECT_GT(compiledFirst, 0);
     const int both = lamps(true, true).second;
     EXPECT_GT(both, unlit + 40);
-    // The program for two lamps draws one, and none, with the other dark.
+    // The program for two lamps draws one, with the other dark; none still has its own.
     const auto [compiledForOne, one] = lamps(true, false);
     EXPECT_EQ(compiledForOne, 0);
     EXPECT_GT(one, unlit + 20);

@@ -4,6 +4,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/content_files.h"
+#include "engine/render/gpu/gpu_context.h"
 #include "engine/render/gpu/gpu_program.h"
 
 namespace duskline {
@@ -66,7 +67,10 @@ Shader::~Shader() = default;
 
 GpuProgram& Shader::Bind(const std::string& defines) {
     std::unique_ptr<GpuProgram>& program = variants[defines];
-    if (!program) program = std::make_unique<GpuProgram>(name, defines + source);
+    if (!program) {
+        program = std::make_unique<GpuProgram>(name, defines + source);
+        ++FrameDrawCounts().compiled;
+    }
     program->Bind();
     return *program;
 }

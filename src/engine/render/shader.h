@@ -21,6 +21,8 @@ public:
 
     /// Puts the program in use. `defines` are whole "#define" lines. Throws when it does not compile.
     GpuProgram& Bind(const std::string& defines = {});
+    /// Whether the program with these defines has been compiled already.
+    bool HasCompiled(const std::string& defines) const { return variants.contains(defines); }
     /// The properties that it declares, with their default values.
     const PropertySet& Defaults() const { return defaults; }
 

@@ -141,6 +141,32 @@ TEST_F(FrameRendererTest, ASpotLightsOnlyWhatIsInItsConeAndStillSceneryPerVertex
     }
 }
 
+TEST_F(FrameRendererTest, OnLowSceneryThatFewerLampsReachIsDrawnByAProgramMadeAlready) {
+    Use<Graphics>().preset = RenderPreset::Low;
+    AddFile("models/slab.yaml", "{crease: 0, parts: [{box: [8, 8, 0.2], color: '808080'}]}");
+    Spawn("{position: [0, 0, 3], StaticScenery: {}, children: [{MeshRenderer: {model: slab}}]}");
+    const std::string lamp = "{position: [0, 0, -5], Light: {kind: Point, color: '#ffffff', intensity: 2, range: 20}}";
+    const auto first = Spawn<Light>(lamp), second = Spawn<Light>(lamp);
+    const Vec3 point{0.5f, 0.5f, 2.9f};
+    // The programs compiled for the first frame with these lamps, and the colour drawn.
+    const auto lamps = [&](bool one, bool two) {
+        first->SetEnabled(one);
+        second->SetEnabled(two);
+        const int compiled = Counts().compiled;
+        return std::pair(compiled, ColorAt(point)[0]);
+    };
+    const auto [compiledFirst, unlit] = lamps(false, false);
+    EXPECT_GT(compiledFirst, 0);
+    const int both = lamps(true, true).second;
+    EXPECT_GT(both, unlit + 40);
+    // The program for two lamps draws one, with the other dark; none still has its own.
+    const auto [compiledForOne, one] = lamps(true, false);
+    EXPECT_EQ(compiledForOne, 0);
+    EXPECT_GT(one, unlit + 20);
+    EXPECT_LT(one, both - 10);
+    EXPECT_EQ(lamps(false, false), std::pair(0, unlit));
+}
+
 TEST_F(FrameRendererTest, AnOutlineSurroundsTheModelsBelowItWhileEnabled) {
     const auto outline =
         Spawn<Outline>("{Outline: {color: '#00ff00', width: 60}, children: [{MeshRenderer: {model: cube}}]}");

@@ -23,6 +23,13 @@ std::string SkinDefine(const MeshDraw& draw) {
     return draw.boneRows.empty() ? "" : "#define SKINNED\n";
 }
 
+std::string LampDefines(std::size_t count, bool perVertex) {
+    return "#define LAMPS " + std::to_string(count) + "\n" + (perVertex ? "#define LAMPS_PER_VERTEX\n" : "");
+}
+
+/// A lamp that lights nothing: black, and far out of its reach of everything.
+constexpr std::array<Vec4, 3> darkLamp{Vec4(0, 1e6f, 0, 1), Vec4(0), Vec4(0, -1, 0, 1)};
+
 std::array<Vec4, 3> Packed(const Light& lamp) {
     const Ref<Transform> place = lamp.GetTransform();
     const bool spot = lamp.kind == Light::Kind::Spot;
@@ -61,22 +68,34 @@ MeshPainter::MeshPainter(const View& view, const Lighting& lighting, const Shado
 
 void MeshPainter::Paint(const MeshDraw& draw) const {
     const Material& material = draw.material ? *draw.material : *usualMaterial;
-    const std::vector<Vec4> lamps = LampsOn(draw);
+    std::vector<Vec4> lamps = LampsOn(draw);
     const bool shadowed = shadows && draw.IsSolid() && shadows->Covers(draw.bounds);
     std::string defines = SkinDefine(draw) + (shadowed ? shadows->Defines() : "");
     if (draw.isScenery && draw.IsSolid() && lighting.grain) {
         defines += "#define GRAIN\n";
         lighting.grain->Bind();
     }
+    // Lit per pixel, a lamp would cost Low a good share of its frame wherever it shines on the walls and floors that
+    // fill the picture; their pools of light are broad and soft enough to be found at their corners.
+    const bool perVertex = draw.merged && Use<Graphics>().preset == RenderPreset::Low;
+    if (perVertex) {
+        // A program is compiled in the middle of a frame, and in software drawing holds about a megabyte from its first
+        // draw on, for as long as the game runs. So scenery that fewer lamps reach than a program made already for
+        // more, as a chunk does when the flashlight turns away from it, is drawn by that one, its spare lamps dark:
+        // they add nothing anywhere, and cost little, a few sums at each vertex and a colour more carried to its
+        // pixels.
+        const auto made = [&](std::size_t count) {
+            return material.shader->HasCompiled(count == 0 ? defines : defines + LampDefines(count, true));
+        };
+        const std::size_t reaching = lamps.size() / 3;
+        std::size_t count = reaching;
+        while (!made(count) && count < mostLamps) ++count;
+        if (!made(count)) count = reaching;
+        while (lamps.size() < 3 * count) std::ranges::copy(darkLamp, std::back_inserter(lamps));
+    }
     if (!lamps.empty()) {
-        defines += "#define LAMPS " + std::to_string(lamps.size() / 3) + "\n";
-        // Lit per pixel, a lamp would cost Low a good share of its frame wherever it shines on the walls and floors
-        // that fill the picture; their pools of light are broad and soft enough to be found at their corners.
-        if (draw.merged && Use<Graphics>().preset == RenderPreset::Low) {
-            defines += "#define LAMPS_PER_VERTEX\n";
-        } else {
-            ++FrameDrawCounts().litPerPixel;
-        }
+        defines += LampDefines(lamps.size() / 3, perVertex);
+        if (!perVertex) ++FrameDrawCounts().litPerPixel;
     }
 
     const GpuProgram& program = material.Bind(draw.properties, defines);

@@ -19,6 +19,8 @@ struct DrawCounts {
     int triangles = 0;
     /// Draws that a lamp lights pixel by pixel, which costs a software rasteriser dearly.
     int litPerPixel = 0;
+    /// Programs compiled for it. Each stalls the frame, and in software drawing holds about a megabyte from then on.
+    int compiled = 0;
 };
 DrawCounts& FrameDrawCounts();
 
